@@ -1,0 +1,50 @@
+#pragma once
+// Letter values, digit reductions and month values, with the engine's
+// 16-bit arithmetic: every result outside -32768..32767 and every non-digit
+// where a digit is due throws CalcFailure.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class CalcFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::int16_t LetterValue(std::u16string_view text);
+std::int16_t NameValue(std::u16string_view text);
+std::int16_t ReduceDigits(std::u16string_view text);
+std::int16_t ReduceKeep1122(std::int16_t& n);
+std::int16_t ReduceStrKeep1122(std::u16string_view text);
+std::int16_t MonthNumber(std::u16string_view text);
+
+namespace rules {
+
+// Checked 16-bit arithmetic.
+std::int16_t Add(std::int32_t a, std::int32_t b);
+std::int16_t Sub(std::int32_t a, std::int32_t b);
+std::int16_t Mul(std::int32_t a, std::int32_t b);
+std::int16_t Abs(std::int32_t a);
+std::int16_t Div(std::int32_t a, std::int32_t b);
+// The length of a text as a 16-bit number.
+std::int16_t Length(std::u16string_view text);
+// A loop over every position of a text with a 16-bit counter: its last step
+// past the end overflows for a text of 32767 characters or more.
+void CheckLoopCounter(std::u16string_view text);
+
+// Letter value of one character (0 for anything but A..Z).
+std::int16_t CharValue(char16_t c);
+// Sum of the characters taken as decimal digits.
+std::int16_t DigitSum(std::u16string_view text);
+// Replaces a value of two or more digits by the sum of its first and last digit.
+std::int16_t FirstLast(std::int16_t n);
+// A text converted to a whole number: optional blanks around an optional sign
+// and at least one digit.
+std::int16_t ToWhole(std::u16string_view text);
+// Blanks removed at both ends.
+std::u16string_view Trim(std::u16string_view text);
+// Decimal text of a number.
+std::u16string Text(std::int32_t n);
+
+}  // namespace rules

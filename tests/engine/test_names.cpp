@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "catalogue.h"
+#include "util.h"
+
+struct CoreCase {
+  const char *first, *middle, *last;
+  int destinyRaw, destiny, soulRaw, soul, personalityRaw, personality;
+};
+
+class CoreNames : public testing::TestWithParam<CoreCase> {};
+TEST_P(CoreNames, TotalsAndNumbers) {
+  const auto& c = GetParam();
+  modVelmora e;
+  Capture(e, {c.first, c.middle, c.last, "1", "January", "1900"});
+  e.CalcDestiny();
+  e.CalcSoulUrge();
+  e.CalcPersonality();
+  EXPECT_EQ(e.DestinyRaw, c.destinyRaw);
+  EXPECT_EQ(e.DestinyNumber, c.destiny);
+  EXPECT_EQ(e.SoulUrgeRaw, c.soulRaw);
+  EXPECT_EQ(e.SoulUrgeNumber, c.soul);
+  EXPECT_EQ(e.PersonalityRaw, c.personalityRaw);
+  EXPECT_EQ(e.PersonalityNumber, c.personality);
+  EXPECT_EQ(e.DestinyText, CatalogueText("Destiny/" + std::to_string(c.destiny)));
+  EXPECT_EQ(e.SoulUrgeText, CatalogueText("SoulUrge/" + std::to_string(c.soul)));
+  EXPECT_EQ(e.PersonalityText, CatalogueText("Personality/" + std::to_string(c.personality)));
+  EXPECT_EQ(e.DestinyAbout, CatalogueText("Destiny/about"));
+  EXPECT_EQ(e.SoulUrgeAbout, CatalogueText("SoulUrge/about"));
+  EXPECT_EQ(e.PersonalityAbout, CatalogueText("Personality/about"));
+}
+INSTANTIATE_TEST_SUITE_P(Names, CoreNames,
+                         testing::Values(CoreCase{"JOHN", "", "SMITH", 44, 8, 15, 6, 29, 11},
+                                         CoreCase{"BEN", "", "HOLT", 31, 4, 11, 11, 20, 2},
+                                         CoreCase{"LYNN", "", "WYNN", 42, 6, 14, 5, 42, 6},
+                                         CoreCase{"MARY-ANN", "", "O'NEIL", 60, 6, 22, 22, 38, 11},
+                                         CoreCase{"123", "", "45", 0, 0, 0, 0, 0, 0},
+                                         CoreCase{"", "", "", 0, 0, 0, 0, 0, 0},
+                                         // the middle name adds to all three totals
+                                         CoreCase{"JOHN", "PAUL", "SMITH", 58, 4, 19, 1, 39, 3},
+                                         // lower-case and accented letters add nothing
+                                         CoreCase{"john", "\xC9", "SMITH", 24, 6, 9, 9, 15, 6}),
+                         CASE_NAMES(std::string(p.first) + "_" + p.middle + "_" + p.last));
+
+TEST(Names, ZeroShowsTheNoReadingNoteNotAnEarlierReading) {
+  modVelmora e;
+  Capture(e, {"JOHN", "", "SMITH", "1", "January", "1900"});
+  e.CalcDestiny();
+  e.CalcSoulUrge();
+  e.CalcPersonality();
+  Capture(e, {"123", "", "45", "1", "January", "1900"});
+  e.CalcDestiny();
+  e.CalcSoulUrge();
+  e.CalcPersonality();
+  EXPECT_EQ(e.DestinyText, CatalogueText("Destiny/0"));
+  EXPECT_EQ(e.SoulUrgeText, CatalogueText("SoulUrge/0"));
+  EXPECT_EQ(e.PersonalityText, CatalogueText("Personality/0"));
+  EXPECT_FALSE(e.DestinyText.empty());
+}
+
+// With any of A E I O U the vowels and consonants split the letter total;
+// without them every Y counts on both sides.
+TEST(Names, CoreTotalsRelateForGeneratedNames) {
+  std::mt19937 rng(20261218);
+  const std::u16string alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ -'YYY";
+  const std::u16string noVowels = u"BCDFGHJKLMNPQRSTVWXYZ Y";
+  modVelmora e;
+  for (int i = 0; i < 2000; ++i) {
+    const std::u16string& pool = i % 3 == 0 ? noVowels : alphabet;
+    auto make = [&] {
+      std::u16string s;
+      for (int n = rng() % 12; n > 0; --n) s += pool[rng() % pool.size()];
+      return s;
+    };
+    e.FirstName = make();
+    e.MiddleName = make();
+    e.LastName = make();
+    e.CalcDestiny();
+    e.CalcSoulUrge();
+    e.CalcPersonality();
+    const std::u16string full = e.FirstName + e.MiddleName + e.LastName;
+    const bool hasVowel = full.find_first_of(u"AEIOU") != std::u16string::npos;
+    const int ys = static_cast<int>(std::count(full.begin(), full.end(), u'Y'));
+    if (hasVowel)
+      ASSERT_EQ(e.DestinyRaw, e.SoulUrgeRaw + e.PersonalityRaw) << A(full);
+    else
+      ASSERT_EQ(e.SoulUrgeRaw + e.PersonalityRaw, e.DestinyRaw + 7 * ys) << A(full);
+  }
+}
+
+TEST(Names, OverflowKeepsThePreviousValues) {
+  modVelmora e;
+  Capture(e, {"JOHN", "", "SMITH", "7", "January", "1900"});
+  e.CalcDestiny();
+  e.CalcSoulUrge();
+  e.CalcPersonality();
+  e.CalcHiddenPassion();
+  e.CalcSubconsciousSelf();
+  e.CalcKarmicLessons();
+  e.CalcRationalThought();
+  const modVelmora before = e;
+  // 4096 letters Z pass 32767 in every total that counts them.
+  e.FirstName = std::u16string(4096, u'Z');
+  EXPECT_THROW(e.CalcDestiny(), CalcFailure);
+  EXPECT_THROW(e.CalcPersonality(), CalcFailure);
+  EXPECT_THROW(e.CalcRationalThought(), CalcFailure);
+  e.FirstName = std::u16string(4096, u'U') + u"Z";  // 8 vowels of 3 each: too many
+  e.FirstName = std::u16string(11000, u'U');
+  EXPECT_THROW(e.CalcSoulUrge(), CalcFailure);
+  // A name of 32767 characters fails at the position counter.
+  e.FirstName = std::u16string(32767, u' ');
+  EXPECT_THROW(e.CalcDestiny(), CalcFailure);
+  EXPECT_THROW(e.CalcSoulUrge(), CalcFailure);
+  EXPECT_THROW(e.CalcHiddenPassion(), CalcFailure);
+  EXPECT_THROW(e.CalcSubconsciousSelf(), CalcFailure);
+  EXPECT_THROW(e.CalcKarmicLessons(), CalcFailure);
+  EXPECT_EQ(e.DestinyRaw, before.DestinyRaw);
+  EXPECT_EQ(e.DestinyNumber, before.DestinyNumber);
+  EXPECT_EQ(e.DestinyText, before.DestinyText);
+  EXPECT_EQ(e.SoulUrgeRaw, before.SoulUrgeRaw);
+  EXPECT_EQ(e.SoulUrgeNumber, before.SoulUrgeNumber);
+  EXPECT_EQ(e.PersonalityRaw, before.PersonalityRaw);
+  EXPECT_EQ(e.PersonalityNumber, before.PersonalityNumber);
+  EXPECT_EQ(e.RationalThoughtNumber, before.RationalThoughtNumber);
+  EXPECT_EQ(e.HiddenPassionNumber, before.HiddenPassionNumber);
+  EXPECT_EQ(e.SubconsciousSelfNumber, before.SubconsciousSelfNumber);
+  // Karmic Lessons empties its list and text before the failing step.
+  EXPECT_EQ(e.KarmicLessonsList, u"");
+  EXPECT_EQ(e.KarmicLessonsText, u"");
+  // One character less runs to its end.
+  e.FirstName = std::u16string(32766, u' ');
+  EXPECT_NO_THROW(e.CalcDestiny());
+  EXPECT_EQ(e.DestinyRaw, 24);
+}
+
+struct FurtherCase {
+  const char *first, *middle, *last;
+  int hiddenPassion, subconscious;
+  const char* lessons;
+  int balance;
+};
+
+class FurtherNames : public testing::TestWithParam<FurtherCase> {};
+TEST_P(FurtherNames, Numbers) {
+  const auto& c = GetParam();
+  modVelmora e;
+  Capture(e, {c.first, c.middle, c.last, "1", "January", "1900"});
+  e.CalcHiddenPassion();
+  e.CalcSubconsciousSelf();
+  e.CalcKarmicLessons();
+  e.CalcBalance();
+  EXPECT_EQ(e.HiddenPassionNumber, c.hiddenPassion);
+  EXPECT_EQ(e.SubconsciousSelfNumber, c.subconscious);
+  EXPECT_EQ(A(e.KarmicLessonsList), c.lessons);
+  EXPECT_EQ(e.BalanceNumber, c.balance);
+  EXPECT_EQ(e.HiddenPassionText, CatalogueText("HiddenPassion/" + std::to_string(c.hiddenPassion)));
+  EXPECT_EQ(e.SubconsciousSelfText,
+            CatalogueText("SubconsciousSelf/" + std::to_string(c.subconscious)));
+  EXPECT_EQ(e.BalanceText, CatalogueText("Balance/" + std::to_string(c.balance)));
+  EXPECT_EQ(e.HiddenPassionAbout, CatalogueText("HiddenPassion/about"));
+  EXPECT_EQ(e.SubconsciousSelfAbout, CatalogueText("SubconsciousSelf/about"));
+  EXPECT_EQ(e.KarmicLessonsAbout, CatalogueText("KarmicLessons/about"));
+  EXPECT_EQ(e.BalanceAbout, CatalogueText("Balance/about"));
+  // one missing value per present one, out of nine
+  EXPECT_EQ(e.KarmicLessonsList.size() / 2, 9u - c.subconscious);
+}
+INSTANTIATE_TEST_SUITE_P(Names, FurtherNames,
+                         testing::Values(FurtherCase{"JOHN", "", "SMITH", 8, 7, " 3 7", 2},
+                                         FurtherCase{"ANNA", "", "NASH", 1, 3, " 2 3 4 6 7 9", 6},
+                                         FurtherCase{"MARY-ANN", "", "O'NEIL", 5, 7, " 2 8", 1},
+                                         FurtherCase{"ALEXANDER", "TOBY", "HOLT", 1, 9, "", 2},
+                                         FurtherCase{"OTTO", "", "BOB", 6, 2, " 1 3 4 5 7 8 9", 8},
+                                         // the blank wins: no letter, so no reading applies
+                                         FurtherCase{"J R R", "", "T", 0, 3, " 3 4 5 6 7 8", 3},
+                                         FurtherCase{"", "", "", 0, 0, " 1 2 3 4 5 6 7 8 9", 0},
+                                         FurtherCase{"123", "", "45", 0, 0, " 1 2 3 4 5 6 7 8 9",
+                                                     0}),
+                         CASE_NAMES(std::string(p.first) + "_" + p.middle + "_" + p.last));
+
+TEST(Names, KarmicLessonsTextForm) {
+  modVelmora e;
+  Capture(e, {"JOHN", "", "SMITH", "1", "January", "1900"});
+  e.CalcKarmicLessons();
+  EXPECT_EQ(e.KarmicLessonsText, u"\r\n3\r\n" + CatalogueText("KarmicLessons/3") + u"\r\n7\r\n" +
+                                     CatalogueText("KarmicLessons/7"));
+}
+
+TEST(Names, NoReadingNotesReplaceEarlierReadings) {
+  modVelmora e;
+  Capture(e, {"JOHN", "", "SMITH", "1", "January", "1900"});
+  e.CalcHiddenPassion();
+  e.CalcBalance();
+  Capture(e, {"J R R", "", "-T", "1", "January", "1900"});
+  e.CalcHiddenPassion();
+  e.CalcBalance();
+  EXPECT_EQ(e.HiddenPassionNumber, 0);
+  EXPECT_EQ(e.HiddenPassionText, CatalogueText("HiddenPassion/0"));
+  EXPECT_EQ(e.BalanceNumber, 1);
+  Capture(e, {"-J", "", "'T", "1", "January", "1900"});
+  e.CalcBalance();
+  EXPECT_EQ(e.BalanceNumber, 0);
+  EXPECT_EQ(e.BalanceText, CatalogueText("Balance/0"));
+}
+
+TEST(Names, SubconsciousSelfMessageForFewValues) {
+  modVelmora e;
+  Capture(e, {"AJ", "", "S", "1", "January", "1900"});
+  e.CalcSubconsciousSelf();
+  EXPECT_EQ(e.SubconsciousSelfNumber, 1);
+  EXPECT_EQ(e.SubconsciousSelfText, u"This number is not valid for this name.");
+}
+
+struct RationalCase {
+  const char* first;
+  const char* day;
+  int number;
+};
+class RationalThought : public testing::TestWithParam<RationalCase> {};
+TEST_P(RationalThought, Number) {
+  modVelmora e;
+  Capture(e, {GetParam().first, "PAUL", "SMITH", GetParam().day, "January", "1900"});
+  e.CalcRationalThought();
+  EXPECT_EQ(e.RationalThoughtNumber, GetParam().number);
+  const int n = GetParam().number;
+  EXPECT_EQ(e.RationalThoughtText,
+            n == 0 ? u"" : CatalogueText("RationalThought/" + std::to_string(n)));
+  EXPECT_EQ(e.RationalThoughtAbout, CatalogueText("RationalThought/about"));
+}
+INSTANTIATE_TEST_SUITE_P(Names, RationalThought,
+                         testing::Values(RationalCase{"JOHN", "29", 22},
+                                         RationalCase{"JOHN", "7", 9},
+                                         RationalCase{"MARY", "19", 22},
+                                         RationalCase{" JOHN ", " 7 ", 9}, RationalCase{"", "", 0}),
+                         CASE_NAMES(std::string(p.first) + "_" + p.day));
+
+TEST(Names, RationalThoughtFailsOnANonNumericDay) {
+  modVelmora e;
+  e.RationalThoughtNumber = 5;
+  Capture(e, {"JOHN", "", "SMITH", "x", "January", "1900"});
+  EXPECT_THROW(e.CalcRationalThought(), CalcFailure);
+  EXPECT_EQ(e.RationalThoughtNumber, 5);
+}
+
+TEST(Names, RunningTwiceGivesTheSameValues) {
+  modVelmora a;
+  Capture(a, {"MARY-ANN", "", "O'NEIL", "19", "January", "1900"});
+  a.CalcDestiny();
+  a.CalcHiddenPassion();
+  a.CalcKarmicLessons();
+  modVelmora b = a;
+  b.CalcDestiny();
+  b.CalcHiddenPassion();
+  b.CalcKarmicLessons();
+  EXPECT_EQ(a.DestinyNumber, b.DestinyNumber);
+  EXPECT_EQ(a.HiddenPassionText, b.HiddenPassionText);
+  EXPECT_EQ(a.KarmicLessonsText, b.KarmicLessonsText);
+}
