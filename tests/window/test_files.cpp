@@ -1,0 +1,323 @@
+// Saving, printing, the clipboard guard, links, menus and picture buttons.
+#include <sys/resource.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <csignal>
+
+#include "readings.h"
+#include "webpages.h"
+#include "window_fixture.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST_F(WindowTest, SaveDialogSettingsAndCancel) {
+  w->cmdSave_Click();
+  w->cmdSave_Click();
+  ASSERT_EQ(platform.saveDialogs.size(), 2u);
+  for (const auto& d : platform.saveDialogs) {
+    EXPECT_EQ(d.title, "Quorvane");
+    EXPECT_EQ(d.filterName, "Rich Text Format");
+    EXPECT_EQ(d.filterPattern, "*.rtf");
+    EXPECT_EQ(d.defaultSuffix, "rtf");
+    EXPECT_TRUE(d.confirmOverwrite);
+    EXPECT_EQ(d.fileName, "");
+  }
+  EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(WindowTest, SaveWritesTheViewAsRtf) {
+  QTemporaryDir dir;
+  Fill("JOHN", "", "SMITH", "29", "March", "1999");
+  w->cmdNext_Click();
+  const QString path = dir.filePath("reading.rtf");
+  platform.saveNames = {path};
+  w->picSave_Click();
+  const QByteArray rtf = ReadAll(path);
+  ASSERT_TRUE(rtf.startsWith("{\\rtf1"));
+  EXPECT_TRUE(rtf.contains("\\red128\\green0\\blue128"));
+  EXPECT_TRUE(rtf.contains("Your Personal Month is: 5"));
+  EXPECT_TRUE(rtf.trimmed().endsWith('}'));
+  // The file name box is empty again at the next display.
+  platform.saveNames = {path};
+  w->cmdSave_Click();
+  EXPECT_EQ(platform.saveDialogs.back().fileName, "");
+  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"reading.rtf"});
+}
+
+TEST_F(WindowTest, EmptyViewSavesAnRtfFileWithoutText) {
+  QTemporaryDir dir;
+  platform.saveNames = {dir.filePath("empty.rtf")};
+  w->cmdSave_Click();
+  const QByteArray rtf = ReadAll(dir.filePath("empty.rtf"));
+  EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+  EXPECT_FALSE(rtf.contains("Your"));
+}
+
+class SaveFailure : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(dir.isValid());
+    path = dir.filePath("kept.rtf");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("earlier report");
+    f.close();
+    Fill("JOHN", "", "SMITH", "29", "March", "1999");
+    w->cmdNext_Click();
+    w->TV_NodeClick(w->Node(27));  // a long reading
+  }
+  void Save(const QString& target) {
+    platform.saveNames = {target};
+    w->cmdSave_Click();
+    EXPECT_TRUE(platform.boxes.empty());
+  }
+  QTemporaryDir dir;
+  QString path;
+};
+
+TEST_F(SaveFailure, ReadOnlyTargetIsRefused) {
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+  Save(path);
+  EXPECT_EQ(ReadAll(path), "earlier report");
+}
+
+TEST_F(SaveFailure, MissingFolderWritesNothing) {
+  Save(dir.filePath("missing/x.rtf"));
+  EXPECT_FALSE(QFile::exists(dir.filePath("missing")));
+}
+
+TEST_F(SaveFailure, FolderTurnedReadOnlyKeepsTheFile) {
+  if (getuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  Save(path);
+  QFile::setPermissions(dir.path(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(ReadAll(path), "earlier report");
+}
+
+// A file size limit makes the write fail midway, as a full disk does.
+TEST_F(SaveFailure, WriteFailingMidwayKeepsTheFile) {
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto* previous = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  Save(path);
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, previous);
+  EXPECT_EQ(ReadAll(path), "earlier report");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.rtf"});
+  // Without the limit the same save replaces the file.
+  Save(path);
+  EXPECT_TRUE(ReadAll(path).startsWith("{\\rtf1"));
+}
+
+TEST_F(WindowTest, PrintTakesTheWholeContentAndEmptiesTheSelection) {
+  Fill("JOHN", "", "SMITH", "29", "March", "1999");
+  w->cmdNext_Click();
+  QTextCursor c = w->RTB->textCursor();
+  c.setPosition(3);
+  c.setPosition(10, QTextCursor::KeepAnchor);
+  w->RTB->setTextCursor(c);
+  w->picPrint_Click();
+  ASSERT_EQ(platform.printed.size(), 1);
+  EXPECT_EQ(platform.printed[0], w->RTB->toPlainText());
+  EXPECT_FALSE(w->RTB->textCursor().hasSelection());
+  platform.hasPrinter = false;
+  w->cmdPrint_Click();
+  EXPECT_EQ(platform.printed.size(), 1);
+  EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(WindowTest, ClipboardGuard) {
+  struct Event {
+    const char* name;
+    std::function<void()> raise;
+  };
+  QWidget* viewport = w->RTB->viewport();
+  const Event events[] = {
+      {"change", [&] { w->ShowTopicReading(*FindTopic("Personal Day")); }},
+      {"mouse down", [&] { QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(5, 5)); }},
+      {"mouse up", [&] { QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(5, 5)); }},
+      {"mouse move", [&] { QTest::mouseMove(viewport, QPoint(20, 20)); }},
+      {"handlers",
+       [&] {
+         w->RTB_Change();
+         w->RTB_Click();
+         w->RTB_MouseDown();
+         w->RTB_MouseMove();
+         w->RTB_MouseUp();
+       }},
+  };
+  for (const Event& e : events) {
+    const int before = platform.clipboardClears;
+    e.raise();
+    EXPECT_GT(platform.clipboardClears, before) << e.name;
+  }
+  const int before = platform.clipboardClears;
+  w->RTB_MouseUp();
+  EXPECT_EQ(platform.clipboardClears, before + 1);
+}
+
+TEST_F(WindowTest, LinksAndMenus) {
+  const QString base = SiteAddress();
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    QString address;  // empty: nothing opens
+  };
+  const Case cases[] = {
+      {"lblHelp 0", [&] { w->lblHelp_Click(0); }, base + "/quorvane-help/"},
+      {"lblHelp 1", [&] { w->lblHelp_Click(1); }, base},
+      {"lblHelp 5", [&] { w->lblHelp_Click(5); }, ""},
+      {"lblAbout", [&] { w->lblAbout_Click(2); }, ""},
+      {"hot spot", [&] { w->lblHyperlink_Click(1); }, base},
+      {"mnuOnline", [&] { w->mnuOnline->trigger(); }, base + "/quorvane-help/"},
+      {"mnuVisit", [&] { w->mnuVisit->trigger(); }, base},
+      {"picHelp", [&] { w->picHelp_Click(); }, base + "/quorvane-help/"},
+  };
+  for (const Case& c : cases) {
+    platform.opened.clear();
+    c.act();
+    EXPECT_EQ(platform.opened, c.address.isEmpty() ? QStringList() : QStringList{c.address})
+        << c.name;
+  }
+  for (ClickLabel* l : {w->lblHelp0, w->lblHelp1, w->lblAbout2}) {
+    EXPECT_TRUE(l->font().bold());
+    EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 199, 6));
+    EXPECT_EQ(l->cursor().shape(), Qt::BitmapCursor);
+  }
+  EXPECT_EQ(w->lblHelp0->toolTip(), "Click To Go To Online Help");
+  EXPECT_EQ(w->lblHelp1->toolTip(), "Click To Visit Us Online");
+  EXPECT_EQ(w->lblAbout2->toolTip(), "About Software");
+  EXPECT_EQ(w->lblHyperlink->geometry(), QRect(440, 413, 169, 17));
+  // A real click on the link label opens the help.
+  platform.opened.clear();
+  QTest::mouseClick(w->lblHelp0, Qt::LeftButton);
+  EXPECT_EQ(platform.opened, QStringList{base + "/quorvane-help/"});
+}
+
+TEST_F(WindowTest, AboutSoftwareMenuShowsTheHelpPageOnly) {
+  QTreeWidgetItem* before = w->TV->currentItem();
+  w->mnuAbout->trigger();
+  EXPECT_EQ(FrontPage(), w->Picture3);
+  EXPECT_EQ(w->TV->currentItem(), before);
+  EXPECT_EQ(w->mnuFile->title(), "&File");
+  EXPECT_EQ(w->mnuExit->text(), "E&xit");
+  EXPECT_EQ(w->mnuHelp->title(), "&Help");
+  EXPECT_EQ(w->mnuOnline->text(), "&Online Help");
+  EXPECT_EQ(w->mnuVisit->text(), "&Visit Us Online");
+  EXPECT_EQ(w->mnuAbout->text(), "&About Software");
+}
+
+TEST_F(WindowTest, PictureButtonsStartNormal) {
+  struct B {
+    PictureButton* button;
+    int normal;
+    const char* tip;
+  };
+  const B buttons[] = {{w->picExit, 1, "Exit"},
+                       {w->picHelp, 3, "Help"},
+                       {w->picPrint, 5, ""},
+                       {w->picProceed, 7, ""},
+                       {w->picSave, 9, ""}};
+  for (const B& b : buttons) {
+    EXPECT_EQ(b.button->pixmap().cacheKey(), w->IMG.Picture(b.normal).cacheKey());
+    EXPECT_FALSE(b.button->pixmap().isNull());
+    EXPECT_EQ(b.button->size(), b.button->pixmap().size());
+    EXPECT_EQ(b.button->toolTip(), b.tip);
+    EXPECT_EQ(b.button->cursor().shape(), Qt::BitmapCursor);
+  }
+  const QStringList keys = {"exit",  "exit-hyper",  "help",    "help-hyper",
+                            "print", "print-hyper", "proceed", "proceed-hyper",
+                            "save",  "save-hyper"};
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(w->IMG.Key(i), keys[i - 1]);
+  EXPECT_EQ(w->IMG.Picture(1).size(), QSize(44, 39));
+  EXPECT_EQ(w->IMG.Picture(9).size(), QSize(84, 26));
+}
+
+struct HoverCase {
+  const char* name;
+  float x, y;
+  bool inside;
+};
+class Hover : public WindowTest, public testing::WithParamInterface<HoverCase> {};
+// picHelp is 660 x 585 twips.
+TEST_P(Hover, EdgesCountAsInside) {
+  const auto& c = GetParam();
+  w->picHelp_MouseMove(0, 0, 300, 300);  // into Hover first
+  ASSERT_EQ(QWidget::mouseGrabber(), w->picHelp);
+  w->picHelp_MouseMove(1, 4, c.x, c.y);
+  EXPECT_EQ(QWidget::mouseGrabber() == w->picHelp, c.inside);
+  EXPECT_EQ(w->picHelp->pixmap().cacheKey(), w->IMG.Picture(c.inside ? 4 : 3).cacheKey());
+  w->picHelp->releaseMouse();
+}
+INSTANTIATE_TEST_SUITE_P(Buttons, Hover,
+                         testing::Values(HoverCase{"Middle", 330, 290, true},
+                                         HoverCase{"LeftEdge", 0, 100, true},
+                                         HoverCase{"TopEdge", 100, 0, true},
+                                         HoverCase{"RightEdge", 660, 100, true},
+                                         HoverCase{"BottomEdge", 100, 585, true},
+                                         HoverCase{"LeftOutside", -0.5f, 100, false},
+                                         HoverCase{"TopOutside", 100, -1, false},
+                                         HoverCase{"RightOutside", 660.5f, 100, false},
+                                         HoverCase{"BottomOutside", 100, 586, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, HoverTransitions) {
+  // Normal to Hover: capture, then the hover picture.
+  w->picHelp_MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(QWidget::mouseGrabber(), w->picHelp);
+  // A second move inside sets nothing: a picture put there meanwhile stays.
+  w->picHelp->setPixmap(w->IMG.Picture(1));
+  w->picHelp_MouseMove(0, 0, 20, 20);
+  EXPECT_EQ(w->picHelp->pixmap().cacheKey(), w->IMG.Picture(1).cacheKey());
+  // From Help straight onto Exit: Help turns normal first, then Exit hovers.
+  w->picHelp_MouseMove(0, 0, 900, 50);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_EQ(w->picHelp->pixmap().cacheKey(), w->IMG.Picture(3).cacheKey());
+  w->picExit_MouseMove(0, 0, 15, 50);
+  EXPECT_EQ(QWidget::mouseGrabber(), w->picExit);
+  EXPECT_EQ(w->picExit->pixmap().cacheKey(), w->IMG.Picture(2).cacheKey());
+  // Each button with its own pictures.
+  w->picExit_MouseMove(0, 0, -1, 0);
+  for (auto [move, button, hover] : {std::tuple{&frmMain::picPrint_MouseMove, w->picPrint, 6},
+                                     std::tuple{&frmMain::picProceed_MouseMove, w->picProceed, 8},
+                                     std::tuple{&frmMain::picSave_MouseMove, w->picSave, 10}}) {
+    (w.get()->*move)(0, 0, 5, 5);
+    EXPECT_EQ(button->pixmap().cacheKey(), w->IMG.Picture(hover).cacheKey());
+    (w.get()->*move)(0, 0, 5, -5);
+    EXPECT_EQ(button->pixmap().cacheKey(), w->IMG.Picture(hover - 1).cacheKey());
+  }
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+TEST_F(WindowTest, RealMouseMovesDriveTheHover) {
+  QTest::mouseMove(w->picSave->parentWidget(), w->picSave->geometry().center());
+  w->Picture2->raise();
+  QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), w->picSave->mapToGlobal(QPointF(10, 10)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w->picSave, &move);
+  EXPECT_EQ(QWidget::mouseGrabber(), w->picSave);
+  QMouseEvent away(QEvent::MouseMove, QPointF(200, 10), w->picSave->mapToGlobal(QPointF(200, 10)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w->picSave, &away);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_EQ(w->picSave->pixmap().cacheKey(), w->IMG.Picture(9).cacheKey());
+}
