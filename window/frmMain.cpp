@@ -251,6 +251,8 @@ void frmMain::BuildReadingPage() {
   RTB->setReadOnly(true);
   RTB->setFont(WindowFont());
   RTB->setAcceptRichText(false);
+  // A read-only view has nothing to undo; recording every append only costs time.
+  RTB->setUndoRedoEnabled(false);
   RTB->viewport()->setMouseTracking(true);
   QPalette p = RTB->palette();
   p.setColor(QPalette::Base, Qt::white);

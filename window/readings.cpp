@@ -288,16 +288,19 @@ void frmMain::ShowTopicReading(const TopicRow& row) {
 
 void frmMain::ShowComprehensiveReading() {
   view_.Clear();
-  view_.SetBold(true);
-  view_.SetColor(kReadingColor);
-  view_.Append(QStringLiteral("Quorvane Comprehensive Reading") + Breaks(2));
-  view_.SetBold(false);
-  for (const TopicRow* row : EngineOrder()) {
-    try {
-      (engine.*(row->calc))();
-    } catch (const CalcFailure&) {
+  {
+    const ReadingView::Batch batch(view_);
+    view_.SetBold(true);
+    view_.SetColor(kReadingColor);
+    view_.Append(QStringLiteral("Quorvane Comprehensive Reading") + Breaks(2));
+    view_.SetBold(false);
+    for (const TopicRow* row : EngineOrder()) {
+      try {
+        (engine.*(row->calc))();
+      } catch (const CalcFailure&) {
+      }
+      AppendTopicSection(*row, Breaks(2));
     }
-    AppendTopicSection(*row, Breaks(2));
   }
   Picture2->raise();
 }

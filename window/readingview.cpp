@@ -1,7 +1,17 @@
 #include "readingview.h"
 
-#include <QTextCursor>
 #include <QTextEdit>
+
+namespace {
+
+// The document turns each line feed into a paragraph break.
+QString Paragraphs(const QString& text) {
+  QString t = text;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return t;
+}
+
+}  // namespace
 
 void ReadingView::Clear() {
   edit_->clear();
@@ -13,17 +23,31 @@ void ReadingView::SetBold(bool on) { format_.setFontWeight(on ? QFont::Bold : QF
 void ReadingView::SetColor(const QColor& color) { format_.setForeground(color); }
 
 void ReadingView::Append(const QString& text) {
+  if (batch_) {
+    // Runs of one format go into the document as one insert.
+    if (!pending_.isEmpty() && pendingFormat_ != format_) Flush();
+    pendingFormat_ = format_;
+    pending_ += Paragraphs(text);
+    return;
+  }
   QTextCursor cursor(edit_->document());
   cursor.movePosition(QTextCursor::End);
-  cursor.beginEditBlock();
-  qsizetype from = 0;
-  for (;;) {
-    const qsizetype at = text.indexOf(QStringLiteral("\r\n"), from);
-    const QString piece = text.mid(from, at < 0 ? -1 : at - from);
-    if (!piece.isEmpty()) cursor.insertText(piece, format_);
-    if (at < 0) break;
-    cursor.insertBlock(cursor.blockFormat(), format_);
-    from = at + 2;
-  }
-  cursor.endEditBlock();
+  cursor.insertText(Paragraphs(text), format_);
+}
+
+void ReadingView::Flush() {
+  if (!pending_.isEmpty()) batch_->insertText(pending_, pendingFormat_);
+  pending_.clear();
+}
+
+ReadingView::Batch::Batch(ReadingView& view) : view_(view) {
+  view_.batch_.emplace(view_.edit_->document());
+  view_.batch_->movePosition(QTextCursor::End);
+  view_.batch_->beginEditBlock();
+}
+
+ReadingView::Batch::~Batch() {
+  view_.Flush();
+  view_.batch_->endEditBlock();
+  view_.batch_.reset();
 }
