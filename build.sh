@@ -39,8 +39,9 @@ case $mode in
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
     # Benchmarks as a smoke run: one short repetition each, no timing asserted.
     for b in build/bench/*_bench; do
-      [[ -x $b ]] && "$b" --benchmark_min_time=0.01
+      "$b" --benchmark_min_time=0.01
     done
+    bash bench/startup.sh build 3
     ;;
   *)
     echo "usage: $0 run|test" >&2

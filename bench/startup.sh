@@ -29,7 +29,8 @@ measure() {
   local exe=$1 title=$2 start end pid
   start=$(date +%s%N)
   "$exe" & pid=$!
-  xdotool search --sync --onlyvisible --name "$title" > /dev/null
+  # Poll finely: xdotool's own --sync waits in half-second steps.
+  until xdotool search --onlyvisible --name "$title" > /dev/null 2>&1; do sleep 0.005; done
   end=$(date +%s%N)
   kill "$pid"; wait "$pid" 2>/dev/null || true
   echo $(( (end - start) / 1000000 ))
