@@ -34,7 +34,7 @@ case $mode in
     ctest --test-dir build --output-on-failure -j"$jobs"
     # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON \
-      -DQUORVANE_BENCH=OFF
+      -DQUORVANE_BENCH=OFF -DQUORVANE_E2E=OFF
     cmake --build build-sanitize -j"$jobs"
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
     # Benchmarks as a smoke run: one short repetition each, no timing asserted.

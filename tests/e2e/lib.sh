@@ -1,0 +1,269 @@
+# Shared by the end-to-end scripts, sourced with the program's path as the
+# script's first argument. It re-runs the script under a private Xvfb
+# server and gives it a private HOME, configuration and runtime folder, so
+# the scripts can run side by side and leave nothing behind.
+# shellcheck disable=SC2034 # the names set here are used by the scripts
+set -Eeuo pipefail
+# Names the command that stopped a script, which set -e alone keeps quiet.
+# Command substitutions inherit the trap even inside a condition, so the
+# helpers below end them with "|| true" where a failure is an answer.
+trap 'echo "FAIL: ${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND" >&2' ERR
+
+APP=${1:?usage: $0 path/to/quorvane}
+
+for tool in xvfb-run xauth xdotool import convert compare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+
+if [[ -z ${QUORVANE_E2E_DISPLAY:-} ]]; then
+  export QUORVANE_E2E_DISPLAY=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$@"
+fi
+
+TMP=$(mktemp -d)
+mkdir -p "$TMP/home" "$TMP/config" "$TMP/tmp" "$TMP/bin"
+mkdir -m 0700 "$TMP/runtime"
+export HOME=$TMP/home XDG_CONFIG_HOME=$TMP/config XDG_RUNTIME_DIR=$TMP/runtime TMPDIR=$TMP/tmp
+export XDG_CACHE_HOME=$TMP/home/.cache XDG_DATA_HOME=$TMP/home/.local/share
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+# A desktop session, theme or bus from outside would swap in other dialogs or
+# another way of opening pages than the ones driven here.
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE \
+  DBUS_SESSION_BUS_ADDRESS BROWSER DEFAULT_BROWSER KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+
+# For a sanitizer build: a leak in a library Qt loads is not the program's.
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+export LSAN_OPTIONS="suppressions=$HERE/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+CONF=$XDG_CONFIG_HOME/Quorvane/Quorvane.conf
+LOCK=$XDG_RUNTIME_DIR/quorvane.lock
+URLS=$TMP/urls
+SITE=https://www.quorvane.example
+MAIN_TITLE='Quorvane v1.0'
+BOX_TITLE='Quorvane'
+MENU_BAR=18
+
+# Pages open through xdg-open on PATH; this one only records the address.
+cat >"$TMP/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$*" >>'$URLS'
+EOF
+chmod +x "$TMP/bin/xdg-open"
+export PATH=$TMP/bin:$PATH
+
+APP_PIDS=()
+cleanup() {
+  local rc=$?
+  if declare -F test_cleanup >/dev/null; then test_cleanup || true; fi
+  for pid in "${APP_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${APP_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  if ((rc != 0)) && [[ -s $TMP/app.log ]]; then
+    echo "--- program output" >&2
+    cat "$TMP/app.log" >&2
+  fi
+  rm -rf "$TMP"
+  exit "$rc"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+step() { echo "-- $*"; }
+
+today() { date +%F; }
+
+write_conf() {
+  mkdir -p "$(dirname "$CONF")"
+  printf '[General]\nLastUpdate=%s\n' "$1" >"$CONF"
+}
+
+# The update reminder stays away when the stored date is today's.
+fresh_conf() { write_conf "$(today)"; }
+
+# Runs a command every tenth of a second until it succeeds; fails after the
+# given number of seconds.
+wait_until() {
+  local tries=$(($1 * 10))
+  shift
+  until "$@"; do
+    ((tries-- > 0)) || return 1
+    sleep 0.1
+  done
+}
+
+# Starts the program in the background; its PID is in APP_PID.
+start_app() {
+  "$APP" >>"$TMP/app.log" 2>&1 &
+  APP_PID=$!
+  APP_PIDS+=("$APP_PID")
+}
+
+running() { kill -0 "$1" 2>/dev/null; }
+stopped() { ! running "$1"; }
+
+# Visible windows with exactly this title; Qt also keeps an unmapped helper
+# window named after the program, which must not count as a box.
+windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+count_windows() { windows "$1" | grep -c . || true; }
+has_windows() { (($(count_windows "$1") >= ${2:-1})); }
+no_windows() { (($(count_windows "$1") == 0)); }
+
+# Waits for a window with this title and prints its id.
+wait_window() {
+  wait_until "${2:-15}" has_windows "$1" || fail "no window titled \"$1\" appeared"
+  windows "$1" | head -n 1
+}
+
+# Waits for a window with this title other than the given ones and prints
+# its id.
+wait_new_window() {
+  local title=$1
+  shift
+  local tries=150 id
+  while ((tries-- > 0)); do
+    for id in $(windows "$title"); do
+      [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  fail "no further window titled \"$title\" appeared"
+}
+
+# Without a window manager nothing hands the focus back when a box closes.
+focus() { timeout 5 xdotool windowfocus --sync "$1" || fail "window $1 did not take the focus"; }
+
+# Keys to a window: focus it, then send them.
+keys_to() {
+  local win=$1
+  shift
+  focus "$win"
+  xdotool key --delay 30 "$@"
+}
+
+type_to() {
+  focus "$1"
+  xdotool type --delay 30 "$2"
+}
+
+# A left click at a point of the main window's client area (below the menu
+# bar).
+click() { xdotool mousemove --window "$1" "$2" $(($3 + MENU_BAR)) click 1; }
+
+# The headings of the comprehensive reading, in its order.
+HEADINGS=(
+  "Your Personal Month is: " "Your BirthDay Number is: " "Your Hidden Passion Number is: "
+  "Your Current LifePath Period Number is: " "Your Personal Year Number is: " "Pinnacle Phases"
+  "Your Subconscious Self Number is: " "Your Life Path Number is: "
+  "Your Destiny Or Expression Number is: " "Your Karmic Lessons Number is: "
+  "Your Challenge Number is: " "Your Karmic Debt Number is: " "Your Balance Number is: "
+  "Your Personal Day is: " "Your Rational Thought Number is: " "Your HP Bridge Number is: "
+  "Your LE Bridge Number is: " "Your Essence Number is: "
+  "Your Realization Or Maturity Number is: " "Your Inner Dreams Or Personality Number is: "
+  "Your Planes of Expression is towards " "Your Soul Urge Or Heart's Desire Number is: "
+)
+
+# Client-area positions of the controls.
+PAGE_X=315 PAGE_Y=56
+page_click() { click "$1" $((PAGE_X + $2)) $((PAGE_Y + $3)); }
+PROCEED=(247 325) # picture buttons: page position plus half their size
+PRINT=(162 325)
+SAVE=(247 325)
+FIRST_NAME=(104 92) MIDDLE_NAME=(104 124) LAST_NAME=(104 156) NAME_BOX=(166 19)
+
+# Takes a screenshot of the screen; the colour helpers below read it in the
+# client coordinates of the given window.
+SHOT=$TMP/shot.png
+shoot() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  SHOT_X=$X SHOT_Y=$((Y + MENU_BAR))
+  import -window root "$SHOT"
+}
+
+# Colour of one client pixel as R,G,B.
+colour_at() {
+  convert "$SHOT" -crop "1x1+$((SHOT_X + $1))+$((SHOT_Y + $2))" +repage -depth 8 \
+    -format '%[fx:round(255*r)],%[fx:round(255*g)],%[fx:round(255*b)]' info:
+}
+page_colour_at() { colour_at $((PAGE_X + $1)) $((PAGE_Y + $2)); }
+
+# Cuts a client rectangle out of the screenshot: file width height x y.
+crop_to() {
+  convert "$SHOT" -crop "$2x$3+$((SHOT_X + $4))+$((SHOT_Y + $5))" +repage "$1"
+}
+
+# Number of pixels of an exact colour (#RRGGBB) in a client rectangle.
+count_colour() {
+  convert "$SHOT" -crop "$2x$3+$((SHOT_X + $4))+$((SHOT_Y + $5))" +repage -depth 8 txt:- |
+    grep -c -i "$1" || true
+}
+
+# Addresses the fake xdg-open received, one a line.
+urls() { cat "$URLS" 2>/dev/null || true; }
+url_count_at_least() { (($(urls | grep -c . || true) >= $1)); }
+
+# Waits for the program to end by itself and checks its exit status.
+expect_exit() {
+  local pid=$1 status=0
+  wait_until "${2:-10}" stopped "$pid" || fail "the program (PID $pid) did not end"
+  wait "$pid" || status=$?
+  ((status == 0)) || fail "the program ended with status $status"
+}
+
+# Starts the program with today's date stored and waits for the main window.
+start_main() {
+  [[ -f $CONF ]] || fresh_conf
+  start_app
+  MAIN=$(wait_window "$MAIN_TITLE")
+}
+
+# Clicks into a name box (FIRST_NAME, MIDDLE_NAME or LAST_NAME) and types.
+enter_name() {
+  local -n box=$1
+  page_click "$MAIN" $((box[0] + 40)) $((box[1] + 9))
+  type_to "$MAIN" "$2"
+}
+
+# Proceeds from the input page with the given first and last name.
+proceed_with() {
+  enter_name FIRST_NAME "$1"
+  enter_name LAST_NAME "$2"
+  page_click "$MAIN" "${PROCEED[@]}"
+  wait_until 5 reading_page_in_front || fail "the reading page did not come to the front"
+}
+
+input_page_in_front() {
+  shoot "$MAIN"
+  [[ $(page_colour_at 2 200) == 89,73,110 ]]
+}
+
+# The reading view's white background where the input page is purple.
+reading_page_in_front() {
+  shoot "$MAIN"
+  local y
+  for y in 20 150 290; do
+    [[ $(page_colour_at 10 "$y") == 255,255,255 ]] || return 1
+  done
+}
+
+# Chooses a tree node by typing its text into the focused tree and presses
+# Return, which reports a node click. A click on the third row gives the
+# tree the focus; after a Proceed that row is "Personal Month".
+choose_node() {
+  click "$MAIN" 100 $((PAGE_Y + 2 + 2 * 13 + 6))
+  type_to "$MAIN" "$1"
+  keys_to "$MAIN" Return
+}
+
+# File > Exit by its mnemonics. Qt hands keys to an open menu whichever
+# window has the X focus, so the second key needs no wait.
+quit_via_menu() {
+  keys_to "$MAIN" alt+f x
+  expect_exit "$APP_PID"
+}
