@@ -30,10 +30,7 @@ void modVelmora::CalcBirthdayNumber() {
 }
 
 void modVelmora::CalcPersonalYear() {
-  Int s = 0;
-  for (LoopIndex = 1; LoopIndex <= Length(BirthDay); LoopIndex = Add(LoopIndex, 1))
-    s = Add(s, DigitSum(std::u16string_view(BirthDay).substr(LoopIndex - 1, 1)));
-  const Int dR = FirstLast(s);
+  const Int dR = FirstLast(DigitSumByPosition(BirthDay));
   const Int m = MonthNumber(BirthMonth);
   const Int k = FirstLast(Add(dR, m));
   const Int y = ReduceDigits(Text(static_cast<int>(Today().year())));

@@ -117,15 +117,9 @@ void modVelmora::CalcPinnacles() {
 }
 
 void modVelmora::CalcChallenges() {
-  Int daySum = 0;
-  for (LoopIndex = 1; LoopIndex <= Length(BirthDay); LoopIndex = Add(LoopIndex, 1))
-    daySum = Add(daySum, DigitSum(std::u16string_view(BirthDay).substr(LoopIndex - 1, 1)));
-  const Int d = FirstLast(daySum);
+  const Int d = FirstLast(DigitSumByPosition(BirthDay));
   const Int m = MonthNumber(BirthMonth);
-  Int yearSum = 0;
-  for (LoopIndex = 1; LoopIndex <= Length(BirthYear); LoopIndex = Add(LoopIndex, 1))
-    yearSum = Add(yearSum, DigitSum(std::u16string_view(BirthYear).substr(LoopIndex - 1, 1)));
-  const Int y = FirstLast(FirstLast(yearSum));
+  const Int y = FirstLast(FirstLast(DigitSumByPosition(BirthYear)));
   const Int c1 = Abs(Sub(m, d));
   const Int c2 = Abs(Sub(y, d));
   const Int c3 = Abs(Sub(c1, c2));

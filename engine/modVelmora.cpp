@@ -44,3 +44,19 @@ modVelmora::Str modVelmora::About(std::string_view topic) {
 modVelmora::Int modVelmora::CurrentYearNumber() const {
   return static_cast<Int>(static_cast<int>(Today().year()));
 }
+
+modVelmora::Int modVelmora::DigitSumByPosition(const Str& text) {
+  rules::CheckLoopCounter(text);
+  Int sum = 0;
+  for (LoopIndex = 1; LoopIndex <= rules::Length(text); ++LoopIndex)
+    sum = rules::Add(sum, rules::DigitSum(std::u16string_view(text).substr(LoopIndex - 1, 1)));
+  return sum;
+}
+
+void modVelmora::AddLetters(const Str& text, Int (*value)(char16_t)) {
+  rules::CheckLoopCounter(text);
+  for (LoopIndex = 1; LoopIndex <= rules::Length(text); ++LoopIndex) {
+    CurrentChar = text.substr(LoopIndex - 1, 1);
+    LetterSum = rules::Add(LetterSum, value(CurrentChar[0]));
+  }
+}

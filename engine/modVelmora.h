@@ -152,6 +152,11 @@ class modVelmora {
   static Str Reading(std::string_view topic, int selector);
   static Str About(std::string_view topic);
   Int CurrentYearNumber() const;
+  // The digit sum of a text taken position by position with LoopIndex.
+  Int DigitSumByPosition(const Str& text);
+  // Adds value(c) of every character of text to LetterSum, position by
+  // position with LoopIndex and CurrentChar.
+  void AddLetters(const Str& text, Int (*value)(char16_t));
 };
 
 // The local calendar date.

@@ -82,6 +82,13 @@ QComboBox* MakeList(QWidget* parent, const QString& name) {
   return list;
 }
 
+// Where the substitute face runs wider than the designed one, a label grows
+// into the free space beside it rather than clip its caption.
+void FitCaption(QLabel* label) {
+  if (label->sizeHint().width() > label->width())
+    label->resize(label->sizeHint().width(), label->height());
+}
+
 PictureButton* MakePictureButton(QWidget* parent, const QString& name, const QPixmap& picture) {
   auto* button = new PictureButton(parent);
   button->setObjectName(name);
@@ -233,11 +240,7 @@ void frmMain::BuildInputPage() {
   picProceed = MakePictureButton(Picture1, QStringLiteral("picProceed"), IMG.Picture(7));
   Place(picProceed, 3075, 4680, 1260, 390);
 
-  // Where the substitute face runs wider than the designed one, let a label
-  // grow into the free space before its box rather than clip its caption.
-  for (QLabel* label : {Label1, Label4, Label5, Label6, Label3, Label7})
-    if (label->sizeHint().width() > label->width())
-      label->resize(label->sizeHint().width(), label->height());
+  for (QLabel* label : {Label1, Label4, Label5, Label6, Label3, Label7}) FitCaption(label);
 }
 
 void frmMain::BuildReadingPage() {
@@ -294,8 +297,7 @@ void frmMain::BuildHelpPage() {
                      "to meet, and how the values of letters and numbers work on you."));
   Label17->setWordWrap(true);
   Place(Label17, 240, 3240, 3975, 1815);
-  for (QLabel* l : {lblHelp0, lblHelp1, lblAbout2})
-    if (l->sizeHint().width() > l->width()) l->resize(l->sizeHint().width(), l->height());
+  for (QLabel* label : {lblHelp0, lblHelp1, lblAbout2}) FitCaption(label);
 }
 
 void frmMain::BuildMenus() {

@@ -141,6 +141,8 @@ class frmMain : public QMainWindow {
   void FillTree();
   void FillLists();
   bool TypedIntoNameBox(QLineEdit* box, QKeyEvent* event);
+  // Runs one calculation; a failing one is skipped, keeping what it wrote.
+  void Run(void (modVelmora::*calc)());
 
  public:
   // A node of the tree by its 1-based position in the order of adding.

@@ -50,12 +50,7 @@ void frmMain::cmdNext_Click() {
   engine.BirthMonth = TrimBlanks(cboMonth->currentText()).toStdU16String();
   engine.BirthDay = TrimBlanks(cboDate->currentText()).toStdU16String();
   engine.BirthYear = TrimBlanks(cboYear->currentText()).toStdU16String();
-  for (const TopicRow* row : EngineOrder()) {
-    try {
-      (engine.*(row->calc))();
-    } catch (const CalcFailure&) {
-    }
-  }
+  for (const TopicRow* row : EngineOrder()) Run(row->calc);
   Node(4)->setExpanded(true);
   TV->setCurrentItem(Node(5));
   Node(1)->setExpanded(false);

@@ -30,7 +30,7 @@ class Platform {
   // A modal message box; Yes is the default button of a Yes/No box.
   virtual Answer MessageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon,
                             const QString& caption) = 0;
-  // Opens an address in the default browser; the result is only for logging.
+  // Opens an address in the default browser; false when it could not.
   virtual bool OpenUrl(const QString& address) = 0;
   // The per-user setting; empty when none is stored or it cannot be read.
   virtual QString ReadSetting(const QString& name) = 0;

@@ -276,11 +276,15 @@ void frmMain::AppendTopicSection(const TopicRow& row, const QString& ending) {
   }
 }
 
-void frmMain::ShowTopicReading(const TopicRow& row) {
+void frmMain::Run(void (modVelmora::*calc)()) {
   try {
-    (engine.*(row.calc))();
+    (engine.*calc)();
   } catch (const CalcFailure&) {
   }
+}
+
+void frmMain::ShowTopicReading(const TopicRow& row) {
+  Run(row.calc);
   view_.Clear();
   AppendTopicSection(row, QString());
   Picture2->raise();
@@ -295,10 +299,7 @@ void frmMain::ShowComprehensiveReading() {
     view_.Append(QStringLiteral("Quorvane Comprehensive Reading") + Breaks(2));
     view_.SetBold(false);
     for (const TopicRow* row : EngineOrder()) {
-      try {
-        (engine.*(row->calc))();
-      } catch (const CalcFailure&) {
-      }
+      Run(row->calc);
       AppendTopicSection(*row, Breaks(2));
     }
   }

@@ -11,16 +11,6 @@
 #include "readings.h"
 #include "window_fixture.h"
 
-void WindowTest::Fill(const QString& first, const QString& middle, const QString& last,
-                      const QString& day, const QString& month, const QString& year) {
-  w->txtFirstName->setText(first);
-  w->txtMiddleName->setText(middle);
-  w->txtLastName->setText(last);
-  w->cboDate->setCurrentText(day);
-  w->cboMonth->setCurrentText(month);
-  w->cboYear->setCurrentText(year);
-}
-
 namespace {
 
 QTreeWidgetItem* NodeByText(frmMain& w, const QString& text) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -36,7 +38,14 @@ class WindowTest : public testing::Test {
   }
 
   void Fill(const QString& first, const QString& middle, const QString& last, const QString& day,
-            const QString& month, const QString& year);
+            const QString& month, const QString& year) {
+    w->txtFirstName->setText(first);
+    w->txtMiddleName->setText(middle);
+    w->txtLastName->setText(last);
+    w->cboDate->setCurrentText(day);
+    w->cboMonth->setCurrentText(month);
+    w->cboYear->setCurrentText(year);
+  }
 
   // The view's content with bold runs marked <b>...</b> and one line per
   // paragraph; every character's colour is checked against `color`.
