@@ -106,8 +106,7 @@ TEST(Names, OverflowKeepsThePreviousValues) {
   EXPECT_THROW(e.CalcDestiny(), CalcFailure);
   EXPECT_THROW(e.CalcPersonality(), CalcFailure);
   EXPECT_THROW(e.CalcRationalThought(), CalcFailure);
-  e.FirstName = std::u16string(4096, u'U') + u"Z";  // 8 vowels of 3 each: too many
-  e.FirstName = std::u16string(11000, u'U');
+  e.FirstName = std::u16string(11000, u'U');  // vowels of 3 each
   EXPECT_THROW(e.CalcSoulUrge(), CalcFailure);
   // A name of 32767 characters fails at the position counter.
   e.FirstName = std::u16string(32767, u' ');
