@@ -145,7 +145,6 @@ TEST_F(WindowTest, NameBoxesTakeAtMost100Characters) {
   w->cboDate->setCurrentText("7");
   w->cmdNext_Click();
   // The longest name the boxes allow runs every calculation to its end.
-  const modVelmora before = w->engine;
   w->engine.DestinyNumber = -1;
   w->ShowTopicReading(*FindTopic("Destiny / Expressions Number"));
   EXPECT_EQ(w->engine.DestinyRaw, 300);
