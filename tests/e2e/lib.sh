@@ -1,7 +1,7 @@
 # Shared by the end-to-end scripts, sourced with the program's path as the
-# script's first argument. It re-runs the script under a private Xvfb
-# server and gives it a private HOME, configuration and runtime folder, so
-# the scripts can run side by side and leave nothing behind.
+# script's first argument. It gives the script a private Xvfb server and a
+# private HOME, configuration and runtime folder, so the scripts can run side
+# by side and leave nothing behind.
 # shellcheck disable=SC2034 # the names set here are used by the scripts
 set -Eeuo pipefail
 # Names the command that stopped a script, which set -e alone keeps quiet.
@@ -11,7 +11,7 @@ trap 'echo "FAIL: ${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND" >&2' ERR
 
 APP=${1:?usage: $0 path/to/quorvane}
 
-for tool in xvfb-run xauth xdotool import convert compare; do
+for tool in Xvfb xauth xdotool import convert compare timeout; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed"
     exit 77
@@ -20,12 +20,11 @@ done
 
 # The whole script has a limit below ctest's, so that it can still report
 # and clean up: at the limit, timeout stops the script and everything it
-# started (the X server is xvfb-run's and goes with it).
+# started.
 E2E_SECONDS=${E2E_SECONDS:-45}
-if [[ -z ${QUORVANE_E2E_DISPLAY:-} ]]; then
-  export QUORVANE_E2E_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    timeout --kill-after=10 "$E2E_SECONDS" bash "$0" "$@"
+if [[ -z ${QUORVANE_E2E_LIMITED:-} ]]; then
+  export QUORVANE_E2E_LIMITED=1
+  exec timeout --kill-after=10 "$E2E_SECONDS" bash "$0" "$@"
 fi
 
 TMP=$(mktemp -d)
@@ -60,6 +59,7 @@ chmod +x "$TMP/bin/xdg-open"
 export PATH=$TMP/bin:$PATH
 
 APP_PIDS=()
+XVFB_PID=
 
 # Ends a process: asks it to, and kills it if it is still there after five
 # seconds.
@@ -98,6 +98,7 @@ cleanup() {
   if ((rc != 0 && rc != 77)); then show_state >&2 || true; fi
   if declare -F test_cleanup >/dev/null; then test_cleanup || true; fi
   for pid in "${APP_PIDS[@]}"; do stop_process "$pid"; done
+  [[ -z $XVFB_PID ]] || stop_process "$XVFB_PID"
   if ((rc != 0)) && [[ -s $TMP/app.log ]]; then
     echo "--- program output" >&2
     cat "$TMP/app.log" >&2
@@ -160,6 +161,27 @@ start_app() {
 
 running() { kill -0 "$1" 2>/dev/null; }
 stopped() { ! running "$1"; }
+
+# The X server picks a free display itself and names it (-displayfd), so
+# scripts started side by side never pick the same one. Only clients with
+# its cookie get in; it reads the cookie from a file of its own, whatever
+# display number the file gives, and again at every reset, so that file is
+# written once, before the server starts.
+start_x_server() {
+  local cookie
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  xauth -q -f "$TMP/server-auth" add :0 . "$cookie" 2>/dev/null
+  : >"$TMP/display"
+  Xvfb -screen 0 1024x768x24 -nolisten tcp -auth "$TMP/server-auth" -displayfd 3 \
+    3>"$TMP/display" >>"$TMP/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  # The number is ready once its line is complete.
+  display_known() { local n; IFS= read -r n <"$TMP/display" && [[ $n =~ ^[0-9]+$ ]]; }
+  wait_until --while "$XVFB_PID" 10 display_known || fail "Xvfb did not start: $(cat "$TMP/xvfb.log")"
+  export DISPLAY=:$(<"$TMP/display") XAUTHORITY=$TMP/xauthority
+  xauth -q add "$DISPLAY" . "$cookie" 2>/dev/null
+}
+start_x_server
 
 # Visible windows with exactly this title; Qt also keeps an unmapped helper
 # window named after the program, which must not count as a box.
