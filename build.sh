@@ -35,13 +35,14 @@ case $mode in
     exec build/window/quorvane
     ;;
   test)
-    ctest --test-dir build --output-on-failure -j"$jobs"
+    # Tests without a limit of their own get five minutes, so no hang holds CI.
+    ctest --test-dir build --output-on-failure --timeout 300 -j"$jobs"
     # The same tests, the program's end-to-end ones included, under
     # AddressSanitizer (with leak detection) and UndefinedBehaviorSanitizer.
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON \
       -DQUORVANE_BENCH=OFF -DQUORVANE_E2E=ON -DQUORVANE_WERROR=ON
     cmake --build build-sanitize -j"$jobs"
-    ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+    ctest --test-dir build-sanitize --output-on-failure --timeout 300 -j"$jobs"
     # Benchmarks as a smoke run: one short repetition each, no timing asserted.
     for b in build/bench/*_bench; do
       "$b" --benchmark_min_time=0.01
