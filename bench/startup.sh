@@ -9,7 +9,9 @@ minimal=$build/bench/minimal_window
 for exe in "$program" "$minimal"; do [[ -x $exe ]] || { echo "missing $exe" >&2; exit 1; }; done
 
 if [[ -z ${DISPLAY:-} || ${STARTUP_BENCH_INNER:-} != 1 ]]; then
-  exec env STARTUP_BENCH_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  # Without -noreset the server resets whenever a poll below was its last
+  # client, dropping a program that is just connecting.
+  exec env STARTUP_BENCH_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
 fi
 
 tmp=$(mktemp -d)

@@ -163,16 +163,17 @@ running() { kill -0 "$1" 2>/dev/null; }
 stopped() { ! running "$1"; }
 
 # The X server picks a free display itself and names it (-displayfd), so
-# scripts started side by side never pick the same one. Only clients with
-# its cookie get in; it reads the cookie from a file of its own, whatever
-# display number the file gives, and again at every reset, so that file is
-# written once, before the server starts.
+# scripts started side by side never pick the same one. It must not reset
+# when its last client leaves: a reset drops a program that is just
+# connecting, as when an xdotool poll ends while the program starts. Only
+# clients with its cookie get in; it reads the cookie from a file of its
+# own, whatever display number the file gives.
 start_x_server() {
   local cookie
   cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
   xauth -q -f "$TMP/server-auth" add :0 . "$cookie" 2>/dev/null
   : >"$TMP/display"
-  Xvfb -screen 0 1024x768x24 -nolisten tcp -auth "$TMP/server-auth" -displayfd 3 \
+  Xvfb -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$TMP/server-auth" -displayfd 3 \
     3>"$TMP/display" >>"$TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   # The number is ready once its line is complete.
