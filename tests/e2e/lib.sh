@@ -11,7 +11,7 @@ trap 'echo "FAIL: ${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND" >&2' ERR
 
 APP=${1:?usage: $0 path/to/quorvane}
 
-for tool in Xvfb xauth xdotool import convert compare timeout; do
+for tool in Xvfb xauth xdotool import convert compare timeout pgrep; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed"
     exit 77

@@ -4,7 +4,7 @@
 # whose default queue writes to a file, the reading arrives there as
 # PostScript whose text reads back.
 set -euo pipefail
-for tool in /usr/sbin/cupsd lpadmin lpstat ps2pdf pdftotext pgrep; do
+for tool in /usr/sbin/cupsd lpadmin lpstat ps2pdf pdftotext; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 PPD=drv:///sample.drv/generic.ppd
