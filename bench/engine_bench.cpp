@@ -1,7 +1,8 @@
 // Cost of the engine's calculations, side by side with a plain function that
 // computes the four core numbers (no state, no texts) over the same generated
 // inputs; the console shows each engine figure over the generated inputs as a
-// multiple of that floor (x_floor). Long names show that the cost stays linear.
+// multiple of that floor (x_floor) and the allocations per input (allocs).
+// Long names show that the cost stays linear.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "allocations.h"
 #include "modVelmora.h"
 
 namespace {
@@ -175,6 +177,7 @@ void EngineOverInputs(benchmark::State& state, std::initializer_list<Calc> calcs
   const auto& inputs = Inputs();
   auto e = Engine();
   std::size_t i = 0;
+  const long long before = Allocations();
   for (auto _ : state) {
     const Input& in = inputs[i];
     e.FirstName = in.first;
@@ -188,6 +191,8 @@ void EngineOverInputs(benchmark::State& state, std::initializer_list<Calc> calcs
     benchmark::ClobberMemory();
     if (++i == inputs.size()) i = 0;
   }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Allocations() - before),
+                                                benchmark::Counter::kAvgIterations);
 }
 
 void EngineCoreFour(benchmark::State& state) { EngineOverInputs(state, kCoreFour); }

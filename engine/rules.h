@@ -29,9 +29,11 @@ std::int16_t Abs(std::int32_t a);
 std::int16_t Div(std::int32_t a, std::int32_t b);
 // The length of a text as a 16-bit number.
 std::int16_t Length(std::u16string_view text);
+std::int16_t Length(std::size_t size);
 // A loop over every position of a text with a 16-bit counter: its last step
 // past the end overflows for a text of 32767 characters or more.
 void CheckLoopCounter(std::u16string_view text);
+void CheckLoopCounter(std::size_t size);
 
 // Letter value of one character (0 for anything but A..Z).
 std::int16_t CharValue(char16_t c);
@@ -46,5 +48,12 @@ std::int16_t ToWhole(std::u16string_view text);
 std::u16string_view Trim(std::u16string_view text);
 // Decimal text of a number.
 std::u16string Text(std::int32_t n);
+void AssignText(std::u16string& out, std::int32_t n);
+void AppendText(std::u16string& out, std::int32_t n);
+
+// The digit sum and ReduceDigits of a number's decimal text, without the
+// text: a negative number fails as its sign is not a digit.
+std::int16_t DigitSum(std::int32_t n);
+std::int16_t ReduceDigits(std::int32_t n);
 
 }  // namespace rules

@@ -217,7 +217,7 @@ std::vector<TopicRow> MakeTable() {
   };
 }
 
-QString Q(const modVelmora::Str& s) { return QString::fromStdU16String(s); }
+QString Q(std::u16string_view s) { return QString::fromUtf16(s.data(), std::ssize(s)); }
 
 }  // namespace
 
@@ -270,7 +270,7 @@ void frmMain::AppendTopicSection(const TopicRow& row, const QString& ending) {
     const TopicRow::Item& item = row.items[i];
     const bool last = i + 1 == row.items.size();
     QString piece = item.prefix ? QString::fromUtf16(item.prefix) : QString();
-    piece += Q(engine.*(item.value));
+    piece += std::visit([&](auto member) { return Q(engine.*member); }, item.value);
     piece += last ? ending : Breaks(item.lineBreaks);
     view_.Append(piece);
   }

@@ -2,6 +2,7 @@
 // The topic table: one row per topic, keyed by its node text, with the
 // calculation it runs, its heading and the items of its section.
 #include <QString>
+#include <variant>
 #include <vector>
 
 #include "modVelmora.h"
@@ -10,7 +11,7 @@ struct TopicRow {
   enum class Shown { Number, Text, BirthDay, Nothing };
   struct Item {
     const char16_t* prefix;  // a fixed text before the value, or nullptr
-    modVelmora::Str modVelmora::*value;
+    std::variant<modVelmora::Str modVelmora::*, modVelmora::View modVelmora::*> value;
     int lineBreaks;  // after the item; the last item takes the section's ending instead
   };
 

@@ -182,8 +182,8 @@ TEST(Names, KarmicLessonsTextForm) {
   modVelmora e;
   Capture(e, {"JOHN", "", "SMITH", "1", "January", "1900"});
   e.CalcKarmicLessons();
-  EXPECT_EQ(e.KarmicLessonsText, u"\r\n3\r\n" + CatalogueText("KarmicLessons/3") + u"\r\n7\r\n" +
-                                     CatalogueText("KarmicLessons/7"));
+  EXPECT_EQ(e.KarmicLessonsText, u"\r\n3\r\n" + std::u16string(CatalogueText("KarmicLessons/3")) +
+                                     u"\r\n7\r\n" + std::u16string(CatalogueText("KarmicLessons/7")));
 }
 
 TEST(Names, NoReadingNotesReplaceEarlierReadings) {

@@ -207,7 +207,8 @@ struct Record {
 
 // char_traits<char16_t> compares unit by unit; the bytes are enough here.
 bool Same(std::u16string_view a, std::u16string_view b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
 }
 
 // Folds every member that differs from its last seen value into the digests.
