@@ -9,6 +9,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -116,34 +117,9 @@ CoreNumbers Floor(const Input& in) {
   return {Keep1122(total), Keep1122(all), Keep1122(vowels ? vowels : ys), Keep1122(consonants)};
 }
 
-using Calc = void (modVelmora::*)();
-
-const std::initializer_list<Calc> kEngineOrder = {&modVelmora::CalcPersonalMonth,
-                                                  &modVelmora::CalcBirthdayNumber,
-                                                  &modVelmora::CalcHiddenPassion,
-                                                  &modVelmora::CalcLifePathPeriods,
-                                                  &modVelmora::CalcPersonalYear,
-                                                  &modVelmora::CalcPinnacles,
-                                                  &modVelmora::CalcSubconsciousSelf,
-                                                  &modVelmora::CalcLifePath,
-                                                  &modVelmora::CalcDestiny,
-                                                  &modVelmora::CalcKarmicLessons,
-                                                  &modVelmora::CalcChallenges,
-                                                  &modVelmora::CalcKarmicDebt,
-                                                  &modVelmora::CalcBalance,
-                                                  &modVelmora::CalcPersonalDay,
-                                                  &modVelmora::CalcRationalThought,
-                                                  &modVelmora::CalcHPBridge,
-                                                  &modVelmora::CalcLEBridge,
-                                                  &modVelmora::CalcEssence,
-                                                  &modVelmora::CalcMaturity,
-                                                  &modVelmora::CalcPersonality,
-                                                  &modVelmora::CalcPlanesOfExpression,
-                                                  &modVelmora::CalcSoulUrge};
-
-const std::initializer_list<Calc> kCoreFour = {&modVelmora::CalcLifePath, &modVelmora::CalcDestiny,
-                                               &modVelmora::CalcSoulUrge,
-                                               &modVelmora::CalcPersonality};
+constexpr std::array<modVelmora::Calculation, 4> kCoreFour = {
+    &modVelmora::CalcLifePath, &modVelmora::CalcDestiny, &modVelmora::CalcSoulUrge,
+    &modVelmora::CalcPersonality};
 
 modVelmora Engine() {
   modVelmora e;
@@ -154,8 +130,8 @@ modVelmora Engine() {
   return e;
 }
 
-void RunCalcs(modVelmora& e, std::initializer_list<Calc> calcs) {
-  for (Calc calc : calcs) {
+void RunCalcs(modVelmora& e, std::span<const modVelmora::Calculation> calcs) {
+  for (auto calc : calcs) {
     try {
       (e.*calc)();
     } catch (const CalcFailure&) {
@@ -173,7 +149,7 @@ void FloorCoreFour(benchmark::State& state) {
 }
 
 // One input captured as the window does it, then the calculations.
-void EngineOverInputs(benchmark::State& state, std::initializer_list<Calc> calcs) {
+void EngineOverInputs(benchmark::State& state, std::span<const modVelmora::Calculation> calcs) {
   const auto& inputs = Inputs();
   auto e = Engine();
   std::size_t i = 0;
@@ -196,7 +172,7 @@ void EngineOverInputs(benchmark::State& state, std::initializer_list<Calc> calcs
 }
 
 void EngineCoreFour(benchmark::State& state) { EngineOverInputs(state, kCoreFour); }
-void EngineAll22(benchmark::State& state) { EngineOverInputs(state, kEngineOrder); }
+void EngineAll22(benchmark::State& state) { EngineOverInputs(state, kCalculationOrder); }
 
 BENCHMARK(FloorCoreFour);
 BENCHMARK(EngineCoreFour);
@@ -222,7 +198,7 @@ void LongNames(benchmark::State& state) {
   e.BirthMonth = u"March";
   e.BirthYear = u"1999";
   for (auto _ : state) {
-    RunCalcs(e, kEngineOrder);
+    RunCalcs(e, kCalculationOrder);
     benchmark::DoNotOptimize(e.DestinyNumber);
   }
   state.SetLabel("3 x " + std::to_string(n) + " characters, all 22");

@@ -10,6 +10,7 @@
 // Texts built at run time (labels, lists, the summary of the planes, the
 // working texts) are owned strings. A calculation over names of everyday
 // length allocates nothing once the owned strings have grown to fit.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,7 @@ class modVelmora {
   using Int = std::int16_t;
   using Str = std::u16string;
   using View = std::u16string_view;
+  using Calculation = void (modVelmora::*)();
 
   modVelmora();
 
@@ -129,7 +131,7 @@ class modVelmora {
   // Today's local date; tests replace it.
   std::function<std::chrono::year_month_day()> Today;
 
-  // The 22 calculations, in the engine's order.
+  // The 22 calculations, in the engine's order (kCalculationOrder below).
   void CalcPersonalMonth();
   void CalcBirthdayNumber();
   void CalcHiddenPassion();
@@ -167,6 +169,21 @@ class modVelmora {
   template <class Value>
   void AddLetters(std::initializer_list<View> parts, Value value);
 };
+
+// The engine's order of the 22 calculations: Proceed runs them so, and the
+// comprehensive reading shows the topics so.
+inline constexpr std::array<modVelmora::Calculation, 22> kCalculationOrder = {
+    &modVelmora::CalcPersonalMonth,    &modVelmora::CalcBirthdayNumber,
+    &modVelmora::CalcHiddenPassion,    &modVelmora::CalcLifePathPeriods,
+    &modVelmora::CalcPersonalYear,     &modVelmora::CalcPinnacles,
+    &modVelmora::CalcSubconsciousSelf, &modVelmora::CalcLifePath,
+    &modVelmora::CalcDestiny,          &modVelmora::CalcKarmicLessons,
+    &modVelmora::CalcChallenges,       &modVelmora::CalcKarmicDebt,
+    &modVelmora::CalcBalance,          &modVelmora::CalcPersonalDay,
+    &modVelmora::CalcRationalThought,  &modVelmora::CalcHPBridge,
+    &modVelmora::CalcLEBridge,         &modVelmora::CalcEssence,
+    &modVelmora::CalcMaturity,         &modVelmora::CalcPersonality,
+    &modVelmora::CalcPlanesOfExpression, &modVelmora::CalcSoulUrge};
 
 // The local calendar date.
 std::chrono::year_month_day LocalToday();

@@ -22,12 +22,11 @@ struct TopicRow {
   modVelmora::Int modVelmora::*number;  // for Shown::Number
   modVelmora::Str modVelmora::*text;    // for Shown::Text
   std::vector<Item> items;
-  int place;  // position in the comprehensive reading, which is the engine's order
 };
 
 // The 22 rows in the order of the tree.
 const std::vector<TopicRow>& TopicTable();
-// The rows in the engine's order.
+// The rows in the engine's order (kCalculationOrder).
 const std::vector<const TopicRow*>& EngineOrder();
 // The row of a node text, compared exactly; nullptr for any other text.
 const TopicRow* FindTopic(const QString& nodeText);

@@ -79,12 +79,13 @@ const Member kMembers[] = {
 };
 #undef QV_MEMBER
 
-struct Calc {
+// The calculations' names, for the recorded file; the order is the engine's.
+struct CalcName {
   const char* name;
-  void (modVelmora::*run)();
+  modVelmora::Calculation calc;
 };
 #define QV_CALC(c) {#c, &modVelmora::c}
-const Calc kOrder[] = {
+const CalcName kCalcNames[] = {
     QV_CALC(CalcPersonalMonth),  QV_CALC(CalcBirthdayNumber),   QV_CALC(CalcHiddenPassion),
     QV_CALC(CalcLifePathPeriods), QV_CALC(CalcPersonalYear),    QV_CALC(CalcPinnacles),
     QV_CALC(CalcSubconsciousSelf), QV_CALC(CalcLifePath),       QV_CALC(CalcDestiny),
@@ -95,6 +96,12 @@ const Calc kOrder[] = {
     QV_CALC(CalcSoulUrge),
 };
 #undef QV_CALC
+
+const char* NameOf(modVelmora::Calculation calc) {
+  for (const CalcName& n : kCalcNames)
+    if (n.calc == calc) return n.name;
+  return "?";
+}
 
 // Deterministic on every platform, unlike the standard distributions.
 struct Random {
@@ -196,7 +203,7 @@ struct Digest {
 };
 
 constexpr std::size_t kMemberCount = std::size(kMembers);
-constexpr std::size_t kCalcCount = std::size(kOrder);
+constexpr std::size_t kCalcCount = kCalculationOrder.size();
 constexpr int kInputs = 3000;
 
 struct Record {
@@ -253,7 +260,7 @@ void RunAll(Record& rec) {
     for (std::size_t c = 0; c < kCalcCount; ++c) {
       bool failed = false;
       try {
-        (e.*kOrder[c].run)();
+        (e.*kCalculationOrder[c])();
       } catch (const CalcFailure&) {
         failed = true;
       }
@@ -268,7 +275,7 @@ void RunAll(Record& rec) {
 void PrintRecord(const Record& rec) {
   std::printf("const CalcRow kRecordedCalcs[] = {\n");
   for (std::size_t c = 0; c < kCalcCount; ++c)
-    std::printf("    {\"%s\", %d, 0x%016llXull},\n", kOrder[c].name, rec.failures[c],
+    std::printf("    {\"%s\", %d, 0x%016llXull},\n", NameOf(kCalculationOrder[c]), rec.failures[c],
                 rec.calcs[c].h);
   std::printf("};\nconst MemberRow kRecordedMembers[] = {\n");
   for (std::size_t m = 0; m < kMemberCount; ++m)
@@ -286,9 +293,9 @@ TEST(Recorded, EveryMemberAfterEveryCalculation) {
   ASSERT_EQ(std::size(kRecordedCalcs), kCalcCount);
   ASSERT_EQ(std::size(kRecordedMembers), kMemberCount);
   for (std::size_t c = 0; c < kCalcCount; ++c) {
-    EXPECT_STREQ(kRecordedCalcs[c].name, kOrder[c].name);
-    EXPECT_EQ(rec.failures[c], kRecordedCalcs[c].failures) << kOrder[c].name << " failures";
-    EXPECT_EQ(rec.calcs[c].h, kRecordedCalcs[c].digest) << kOrder[c].name << " wrote otherwise";
+    EXPECT_STREQ(kRecordedCalcs[c].name, NameOf(kCalculationOrder[c]));
+    EXPECT_EQ(rec.failures[c], kRecordedCalcs[c].failures) << NameOf(kCalculationOrder[c]) << " failures";
+    EXPECT_EQ(rec.calcs[c].h, kRecordedCalcs[c].digest) << NameOf(kCalculationOrder[c]) << " wrote otherwise";
     same = same && rec.failures[c] == kRecordedCalcs[c].failures &&
            rec.calcs[c].h == kRecordedCalcs[c].digest;
   }
