@@ -22,10 +22,6 @@ struct Input {
   std::u16string first, middle, last, day, month, year;
 };
 
-constexpr std::array<std::u16string_view, 12> kMonthNames = {
-    u"January", u"February", u"March",     u"April",   u"May",      u"June",
-    u"July",    u"August",   u"September", u"October", u"November", u"December"};
-
 // Names and birth dates as the window passes them on: upper-case letters with
 // the odd blank or hyphen, a day, a month name and a year from its lists.
 const std::vector<Input>& Inputs() {

@@ -141,10 +141,8 @@ std::int16_t ReduceStrKeep1122(std::u16string_view text) {
 }
 
 std::int16_t MonthNumber(std::u16string_view text) {
-  static constexpr std::u16string_view kMonths[] = {
-      u"January", u"February", u"March",     u"April",   u"May",      u"June",
-      u"July",    u"August",   u"September", u"October", u"November", u"December"};
   for (int i = 0; i < 12; ++i)
-    if (!text.empty() && text[0] == kMonths[i][0] && text == kMonths[i]) return static_cast<std::int16_t>(i < 9 ? i + 1 : i - 8);
+    if (!text.empty() && text[0] == kMonthNames[i][0] && text == kMonthNames[i])
+      return static_cast<std::int16_t>(i < 9 ? i + 1 : i - 8);
   return 0;
 }

@@ -2,6 +2,7 @@
 // Letter values, digit reductions and month values, with the engine's
 // 16-bit arithmetic: every result outside -32768..32767 and every non-digit
 // where a digit is due throws CalcFailure.
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,13 @@ std::int16_t ReduceDigits(std::u16string_view text);
 std::int16_t ReduceKeep1122(std::int16_t& n);
 std::int16_t ReduceStrKeep1122(std::u16string_view text);
 std::int16_t MonthNumber(std::u16string_view text);
+
+// The month names that MonthNumber recognises, in calendar order, and that the
+// window's month list offers: English whatever the user's locale, so that a
+// month picked from the list is always one the engine knows.
+inline constexpr std::array<std::u16string_view, 12> kMonthNames = {
+    u"January", u"February", u"March",     u"April",   u"May",      u"June",
+    u"July",    u"August",   u"September", u"October", u"November", u"December"};
 
 namespace rules {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine_text.h"
 #include "frmMain.h"
 
 namespace {
@@ -195,8 +196,6 @@ std::vector<TopicRow> MakeTable() {
   };
 }
 
-QString Q(std::u16string_view s) { return QString::fromUtf16(s.data(), std::ssize(s)); }
-
 }  // namespace
 
 const std::vector<TopicRow>& TopicTable() {
@@ -228,7 +227,7 @@ QString ShownValue(const TopicRow& row, const modVelmora& engine) {
     case TopicRow::Shown::Number:
       return QString::number(engine.*(row.number));
     case TopicRow::Shown::Text:
-      return Q(engine.*(row.text));
+      return EngineText(engine.*(row.text));
     case TopicRow::Shown::BirthDay:
       return QString::number(rules::ToWhole(engine.BirthDay));
     case TopicRow::Shown::Nothing:
@@ -250,7 +249,7 @@ void frmMain::AppendTopicSection(const TopicRow& row, const QString& ending) {
     const TopicRow::Item& item = row.items[i];
     const bool last = i + 1 == row.items.size();
     QString piece = item.prefix ? QString::fromUtf16(item.prefix) : QString();
-    piece += std::visit([&](auto member) { return Q(engine.*member); }, item.value);
+    piece += std::visit([&](auto member) { return EngineText(engine.*member); }, item.value);
     piece += last ? ending : Breaks(item.lineBreaks);
     view_.Append(piece);
   }
