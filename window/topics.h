@@ -1,6 +1,7 @@
 #pragma once
 // The topic table: one row per topic, keyed by its node text, with the
-// calculation it runs, its heading and the items of its section.
+// calculation it runs, its heading, the value the heading shows and the
+// items of its section.
 #include <QString>
 #include <variant>
 #include <vector>
@@ -8,19 +9,21 @@
 #include "modVelmora.h"
 
 struct TopicRow {
-  enum class Shown { Number, Text, BirthDay, Nothing };
+  using Number = modVelmora::Int modVelmora::*;
+  using Owned = modVelmora::Str modVelmora::*;
+  using Entry = modVelmora::View modVelmora::*;
+  struct BirthDay {};  // the birth day as a whole number
+
   struct Item {
-    const char16_t* prefix;  // a fixed text before the value, or nullptr
-    std::variant<modVelmora::Str modVelmora::*, modVelmora::View modVelmora::*> value;
-    int lineBreaks;  // after the item; the last item takes the section's ending instead
+    const char16_t* prefix = nullptr;  // a fixed text before the value
+    std::variant<Owned, Entry> value;
+    int lineBreaks = 0;  // after the item; the last item takes the section's ending instead
   };
 
   const char16_t* node;
-  void (modVelmora::*calc)();
+  modVelmora::Calculation calc;
   const char16_t* heading;
-  Shown shown;
-  modVelmora::Int modVelmora::*number;  // for Shown::Number
-  modVelmora::Str modVelmora::*text;    // for Shown::Text
+  std::variant<std::monostate, Number, Owned, BirthDay> shown = {};  // after the heading, if any
   std::vector<Item> items;
 };
 
@@ -33,3 +36,5 @@ const TopicRow* FindTopic(const QString& nodeText);
 // The value shown after the heading literal; throws CalcFailure when it
 // cannot be formed (the birth day before the first Proceed).
 QString ShownValue(const TopicRow& row, const modVelmora& engine);
+// The text of one of a section's items.
+QString ItemValue(const TopicRow::Item& item, const modVelmora& engine);
