@@ -138,6 +138,7 @@ void modVelmora::CalcRationalThought() {
   RationalThoughtNumber = ReduceKeep1122(total);
   const Int n = RationalThoughtNumber;
   RationalThoughtText = {};
-  if ((n >= 1 && n <= 9) || n == 11 || n == 22) Pick(RationalThoughtText, topics::RationalThought, n);
+  if ((n >= 1 && n <= 9) || n == 11 || n == 22)
+    Pick(RationalThoughtText, topics::RationalThought, n);
   RationalThoughtAbout = topics::RationalThought.About();
 }

@@ -171,8 +171,7 @@ void modVelmora::CalcChallenges() {
   }
   std::array<Str*, 4> labels = {&ChallengeLabel1, &ChallengeLabel2, &ChallengeLabel3,
                                 &ChallengeLabel4};
-  std::array<View*, 4> texts = {&ChallengeText1, &ChallengeText2, &ChallengeText3,
-                                 &ChallengeText4};
+  std::array<View*, 4> texts = {&ChallengeText1, &ChallengeText2, &ChallengeText3, &ChallengeText4};
   for (int i = 0; i < 4; ++i) {
     // 0..8 have their readings; a 9 (an unrecognised month) gets its own
     // label and the no-reading text, never a value left from an earlier run.

@@ -26,7 +26,7 @@ struct Topic {
 
   const Entry* Reading(int number) const {
     return number >= 0 && static_cast<std::size_t>(number) < readingCount ? readings[number]
-                                                                           : nullptr;
+                                                                          : nullptr;
   }
   std::u16string_view About() const { return about ? about->text : std::u16string_view(); }
 };

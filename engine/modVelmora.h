@@ -173,17 +173,28 @@ class modVelmora {
 // The engine's order of the 22 calculations: Proceed runs them so, and the
 // comprehensive reading shows the topics so.
 inline constexpr std::array<modVelmora::Calculation, 22> kCalculationOrder = {
-    &modVelmora::CalcPersonalMonth,    &modVelmora::CalcBirthdayNumber,
-    &modVelmora::CalcHiddenPassion,    &modVelmora::CalcLifePathPeriods,
-    &modVelmora::CalcPersonalYear,     &modVelmora::CalcPinnacles,
-    &modVelmora::CalcSubconsciousSelf, &modVelmora::CalcLifePath,
-    &modVelmora::CalcDestiny,          &modVelmora::CalcKarmicLessons,
-    &modVelmora::CalcChallenges,       &modVelmora::CalcKarmicDebt,
-    &modVelmora::CalcBalance,          &modVelmora::CalcPersonalDay,
-    &modVelmora::CalcRationalThought,  &modVelmora::CalcHPBridge,
-    &modVelmora::CalcLEBridge,         &modVelmora::CalcEssence,
-    &modVelmora::CalcMaturity,         &modVelmora::CalcPersonality,
-    &modVelmora::CalcPlanesOfExpression, &modVelmora::CalcSoulUrge};
+    &modVelmora::CalcPersonalMonth,
+    &modVelmora::CalcBirthdayNumber,
+    &modVelmora::CalcHiddenPassion,
+    &modVelmora::CalcLifePathPeriods,
+    &modVelmora::CalcPersonalYear,
+    &modVelmora::CalcPinnacles,
+    &modVelmora::CalcSubconsciousSelf,
+    &modVelmora::CalcLifePath,
+    &modVelmora::CalcDestiny,
+    &modVelmora::CalcKarmicLessons,
+    &modVelmora::CalcChallenges,
+    &modVelmora::CalcKarmicDebt,
+    &modVelmora::CalcBalance,
+    &modVelmora::CalcPersonalDay,
+    &modVelmora::CalcRationalThought,
+    &modVelmora::CalcHPBridge,
+    &modVelmora::CalcLEBridge,
+    &modVelmora::CalcEssence,
+    &modVelmora::CalcMaturity,
+    &modVelmora::CalcPersonality,
+    &modVelmora::CalcPlanesOfExpression,
+    &modVelmora::CalcSoulUrge};
 
 // The local calendar date.
 std::chrono::year_month_day LocalToday();

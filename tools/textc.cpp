@@ -151,8 +151,8 @@ int Number(const std::string& selector) {
 }
 
 struct TopicIndex {
-  int about = -1;                 // entry number, -1 for none
-  std::vector<int> numbered;      // by selector, -1 where none
+  int about = -1;                                  // entry number, -1 for none
+  std::vector<int> numbered;                       // by selector, -1 where none
   std::vector<std::pair<std::string, int>> words;  // other selectors
 };
 
@@ -221,7 +221,8 @@ int main(int argc, char** argv) {
   const auto topics = Index(entries, ok);
   if (!ok) return 1;
 
-  const char* kBanner = "// Generated from engine/texts by tools/textc.cpp; edit the texts, not this file.\n";
+  const char* kBanner =
+      "// Generated from engine/texts by tools/textc.cpp; edit the texts, not this file.\n";
   std::ostringstream o;
   o << kBanner << "#include \"" << std::string(argv[2]).substr(std::string(argv[2]).rfind('/') + 1)
     << "\"\n\nnamespace catalogue_data {\n\n";
@@ -260,7 +261,8 @@ int main(int argc, char** argv) {
   for (const auto& [name, t] : topics) h << "extern const Topic " << name << ";\n";
   h << "}  // namespace topics\n\n// The entries whose selector is a word.\nnamespace words {\n";
   for (const auto& [name, t] : topics)
-    for (const auto& [word, e] : t.words) h << "extern const Entry& " << name << "_" << word << ";\n";
+    for (const auto& [word, e] : t.words)
+      h << "extern const Entry& " << name << "_" << word << ";\n";
   h << "}  // namespace words\n\n}  // namespace catalogue_data\n";
   return Write(argv[2], h.str()) && Write(mode, o.str()) ? 0 : 1;
 }

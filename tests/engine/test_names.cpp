@@ -183,7 +183,8 @@ TEST(Names, KarmicLessonsTextForm) {
   Capture(e, {"JOHN", "", "SMITH", "1", "January", "1900"});
   e.CalcKarmicLessons();
   EXPECT_EQ(e.KarmicLessonsText, u"\r\n3\r\n" + std::u16string(CatalogueText("KarmicLessons/3")) +
-                                     u"\r\n7\r\n" + std::u16string(CatalogueText("KarmicLessons/7")));
+                                     u"\r\n7\r\n" +
+                                     std::u16string(CatalogueText("KarmicLessons/7")));
 }
 
 TEST(Names, NoReadingNotesReplaceEarlierReadings) {

@@ -37,45 +37,123 @@ struct Member {
   std::u16string_view (*get)(const modVelmora&, std::u16string&);
 };
 
-#define QV_MEMBER(m) {#m, [](const modVelmora& e, std::u16string& s) { return Render(e.m, s); }}
+#define QV_MEMBER(m)                                                          \
+  {                                                                           \
+#m, [](const modVelmora& e, std::u16string& s) { return Render(e.m, s); } \
+  }
 const Member kMembers[] = {
-    QV_MEMBER(FirstName), QV_MEMBER(MiddleName), QV_MEMBER(LastName), QV_MEMBER(BirthDay),
-    QV_MEMBER(BirthMonth), QV_MEMBER(BirthYear), QV_MEMBER(LifePathNumber),
-    QV_MEMBER(LifePathText), QV_MEMBER(DestinyNumber), QV_MEMBER(DestinyText),
-    QV_MEMBER(SoulUrgeNumber), QV_MEMBER(SoulUrgeText), QV_MEMBER(PersonalityNumber),
-    QV_MEMBER(PersonalityText), QV_MEMBER(BirthdayText), QV_MEMBER(ChallengeList),
-    QV_MEMBER(PersonalYearNumber), QV_MEMBER(PersonalYearText), QV_MEMBER(PersonalDayNumber),
-    QV_MEMBER(PersonalDayText), QV_MEMBER(PersonalMonthNumber), QV_MEMBER(PersonalMonthText),
-    QV_MEMBER(PeriodLabel1), QV_MEMBER(PeriodLabel2), QV_MEMBER(PeriodLabel3),
-    QV_MEMBER(PeriodText), QV_MEMBER(CurrentPeriod), QV_MEMBER(StageText1),
-    QV_MEMBER(StageText2), QV_MEMBER(StageText3), QV_MEMBER(SubconsciousSelfNumber),
-    QV_MEMBER(SubconsciousSelfText), QV_MEMBER(MaturityNumber), QV_MEMBER(MaturityText),
-    QV_MEMBER(EssenceNumber), QV_MEMBER(EssenceText), QV_MEMBER(BalanceNumber),
-    QV_MEMBER(BalanceText), QV_MEMBER(KarmicDebtNumber), QV_MEMBER(KarmicDebtText),
-    QV_MEMBER(LifePathRaw), QV_MEMBER(DestinyRaw), QV_MEMBER(SoulUrgeRaw),
-    QV_MEMBER(PersonalityRaw), QV_MEMBER(PinnacleLabel1), QV_MEMBER(PinnacleLabel2),
-    QV_MEMBER(PinnacleLabel3), QV_MEMBER(PinnacleLabel4), QV_MEMBER(PinnacleText1),
-    QV_MEMBER(PinnacleText2), QV_MEMBER(PinnacleText3), QV_MEMBER(PinnacleText4),
-    QV_MEMBER(AspectsSummary), QV_MEMBER(DominantPlane), QV_MEMBER(HiddenPassionNumber),
-    QV_MEMBER(HiddenPassionText), QV_MEMBER(KarmicLessonsList), QV_MEMBER(KarmicLessonsText),
-    QV_MEMBER(LEBridgeNumber), QV_MEMBER(LEBridgeText), QV_MEMBER(HPBridgeNumber),
-    QV_MEMBER(HPBridgeText), QV_MEMBER(RationalThoughtNumber), QV_MEMBER(RationalThoughtText),
-    QV_MEMBER(ChallengeLabel1), QV_MEMBER(ChallengeLabel2), QV_MEMBER(ChallengeLabel3),
-    QV_MEMBER(ChallengeLabel4), QV_MEMBER(ChallengeText1), QV_MEMBER(ChallengeText2),
-    QV_MEMBER(ChallengeText3), QV_MEMBER(ChallengeText4), QV_MEMBER(PersonalMonthAbout),
-    QV_MEMBER(BirthdayAbout), QV_MEMBER(HiddenPassionAbout), QV_MEMBER(PeriodAbout),
-    QV_MEMBER(PersonalYearAbout), QV_MEMBER(PinnacleAbout), QV_MEMBER(SubconsciousSelfAbout),
-    QV_MEMBER(LifePathAbout), QV_MEMBER(DestinyAbout), QV_MEMBER(KarmicLessonsAbout),
-    QV_MEMBER(ChallengeAbout), QV_MEMBER(KarmicDebtAbout), QV_MEMBER(BalanceAbout),
-    QV_MEMBER(PersonalDayAbout), QV_MEMBER(RationalThoughtAbout), QV_MEMBER(HPBridgeAbout),
-    QV_MEMBER(LEBridgeAbout), QV_MEMBER(EssenceAbout), QV_MEMBER(MaturityAbout),
-    QV_MEMBER(PersonalityAbout), QV_MEMBER(PlanesAbout), QV_MEMBER(SoulUrgeAbout),
-    QV_MEMBER(CurrentDay), QV_MEMBER(CurrentYear), QV_MEMBER(LoopIndex),
-    QV_MEMBER(CurrentChar), QV_MEMBER(LetterSum), QV_MEMBER(KarmicDebtDay),
-    QV_MEMBER(MentalPercent), QV_MEMBER(PhysicalPercent), QV_MEMBER(EmotionalPercent),
-    QV_MEMBER(IntuitivePercent), QV_MEMBER(MentalRating), QV_MEMBER(PhysicalRating),
-    QV_MEMBER(EmotionalRating), QV_MEMBER(IntuitiveRating), QV_MEMBER(MentalLabel),
-    QV_MEMBER(PhysicalLabel), QV_MEMBER(EmotionalLabel), QV_MEMBER(IntuitiveLabel),
+    QV_MEMBER(FirstName),
+    QV_MEMBER(MiddleName),
+    QV_MEMBER(LastName),
+    QV_MEMBER(BirthDay),
+    QV_MEMBER(BirthMonth),
+    QV_MEMBER(BirthYear),
+    QV_MEMBER(LifePathNumber),
+    QV_MEMBER(LifePathText),
+    QV_MEMBER(DestinyNumber),
+    QV_MEMBER(DestinyText),
+    QV_MEMBER(SoulUrgeNumber),
+    QV_MEMBER(SoulUrgeText),
+    QV_MEMBER(PersonalityNumber),
+    QV_MEMBER(PersonalityText),
+    QV_MEMBER(BirthdayText),
+    QV_MEMBER(ChallengeList),
+    QV_MEMBER(PersonalYearNumber),
+    QV_MEMBER(PersonalYearText),
+    QV_MEMBER(PersonalDayNumber),
+    QV_MEMBER(PersonalDayText),
+    QV_MEMBER(PersonalMonthNumber),
+    QV_MEMBER(PersonalMonthText),
+    QV_MEMBER(PeriodLabel1),
+    QV_MEMBER(PeriodLabel2),
+    QV_MEMBER(PeriodLabel3),
+    QV_MEMBER(PeriodText),
+    QV_MEMBER(CurrentPeriod),
+    QV_MEMBER(StageText1),
+    QV_MEMBER(StageText2),
+    QV_MEMBER(StageText3),
+    QV_MEMBER(SubconsciousSelfNumber),
+    QV_MEMBER(SubconsciousSelfText),
+    QV_MEMBER(MaturityNumber),
+    QV_MEMBER(MaturityText),
+    QV_MEMBER(EssenceNumber),
+    QV_MEMBER(EssenceText),
+    QV_MEMBER(BalanceNumber),
+    QV_MEMBER(BalanceText),
+    QV_MEMBER(KarmicDebtNumber),
+    QV_MEMBER(KarmicDebtText),
+    QV_MEMBER(LifePathRaw),
+    QV_MEMBER(DestinyRaw),
+    QV_MEMBER(SoulUrgeRaw),
+    QV_MEMBER(PersonalityRaw),
+    QV_MEMBER(PinnacleLabel1),
+    QV_MEMBER(PinnacleLabel2),
+    QV_MEMBER(PinnacleLabel3),
+    QV_MEMBER(PinnacleLabel4),
+    QV_MEMBER(PinnacleText1),
+    QV_MEMBER(PinnacleText2),
+    QV_MEMBER(PinnacleText3),
+    QV_MEMBER(PinnacleText4),
+    QV_MEMBER(AspectsSummary),
+    QV_MEMBER(DominantPlane),
+    QV_MEMBER(HiddenPassionNumber),
+    QV_MEMBER(HiddenPassionText),
+    QV_MEMBER(KarmicLessonsList),
+    QV_MEMBER(KarmicLessonsText),
+    QV_MEMBER(LEBridgeNumber),
+    QV_MEMBER(LEBridgeText),
+    QV_MEMBER(HPBridgeNumber),
+    QV_MEMBER(HPBridgeText),
+    QV_MEMBER(RationalThoughtNumber),
+    QV_MEMBER(RationalThoughtText),
+    QV_MEMBER(ChallengeLabel1),
+    QV_MEMBER(ChallengeLabel2),
+    QV_MEMBER(ChallengeLabel3),
+    QV_MEMBER(ChallengeLabel4),
+    QV_MEMBER(ChallengeText1),
+    QV_MEMBER(ChallengeText2),
+    QV_MEMBER(ChallengeText3),
+    QV_MEMBER(ChallengeText4),
+    QV_MEMBER(PersonalMonthAbout),
+    QV_MEMBER(BirthdayAbout),
+    QV_MEMBER(HiddenPassionAbout),
+    QV_MEMBER(PeriodAbout),
+    QV_MEMBER(PersonalYearAbout),
+    QV_MEMBER(PinnacleAbout),
+    QV_MEMBER(SubconsciousSelfAbout),
+    QV_MEMBER(LifePathAbout),
+    QV_MEMBER(DestinyAbout),
+    QV_MEMBER(KarmicLessonsAbout),
+    QV_MEMBER(ChallengeAbout),
+    QV_MEMBER(KarmicDebtAbout),
+    QV_MEMBER(BalanceAbout),
+    QV_MEMBER(PersonalDayAbout),
+    QV_MEMBER(RationalThoughtAbout),
+    QV_MEMBER(HPBridgeAbout),
+    QV_MEMBER(LEBridgeAbout),
+    QV_MEMBER(EssenceAbout),
+    QV_MEMBER(MaturityAbout),
+    QV_MEMBER(PersonalityAbout),
+    QV_MEMBER(PlanesAbout),
+    QV_MEMBER(SoulUrgeAbout),
+    QV_MEMBER(CurrentDay),
+    QV_MEMBER(CurrentYear),
+    QV_MEMBER(LoopIndex),
+    QV_MEMBER(CurrentChar),
+    QV_MEMBER(LetterSum),
+    QV_MEMBER(KarmicDebtDay),
+    QV_MEMBER(MentalPercent),
+    QV_MEMBER(PhysicalPercent),
+    QV_MEMBER(EmotionalPercent),
+    QV_MEMBER(IntuitivePercent),
+    QV_MEMBER(MentalRating),
+    QV_MEMBER(PhysicalRating),
+    QV_MEMBER(EmotionalRating),
+    QV_MEMBER(IntuitiveRating),
+    QV_MEMBER(MentalLabel),
+    QV_MEMBER(PhysicalLabel),
+    QV_MEMBER(EmotionalLabel),
+    QV_MEMBER(IntuitiveLabel),
 };
 #undef QV_MEMBER
 
@@ -84,15 +162,16 @@ struct CalcName {
   const char* name;
   modVelmora::Calculation calc;
 };
-#define QV_CALC(c) {#c, &modVelmora::c}
+#define QV_CALC(c) \
+  { #c, &modVelmora::c }
 const CalcName kCalcNames[] = {
-    QV_CALC(CalcPersonalMonth),  QV_CALC(CalcBirthdayNumber),   QV_CALC(CalcHiddenPassion),
-    QV_CALC(CalcLifePathPeriods), QV_CALC(CalcPersonalYear),    QV_CALC(CalcPinnacles),
+    QV_CALC(CalcPersonalMonth),    QV_CALC(CalcBirthdayNumber), QV_CALC(CalcHiddenPassion),
+    QV_CALC(CalcLifePathPeriods),  QV_CALC(CalcPersonalYear),   QV_CALC(CalcPinnacles),
     QV_CALC(CalcSubconsciousSelf), QV_CALC(CalcLifePath),       QV_CALC(CalcDestiny),
-    QV_CALC(CalcKarmicLessons),  QV_CALC(CalcChallenges),       QV_CALC(CalcKarmicDebt),
-    QV_CALC(CalcBalance),        QV_CALC(CalcPersonalDay),      QV_CALC(CalcRationalThought),
-    QV_CALC(CalcHPBridge),       QV_CALC(CalcLEBridge),         QV_CALC(CalcEssence),
-    QV_CALC(CalcMaturity),       QV_CALC(CalcPersonality),      QV_CALC(CalcPlanesOfExpression),
+    QV_CALC(CalcKarmicLessons),    QV_CALC(CalcChallenges),     QV_CALC(CalcKarmicDebt),
+    QV_CALC(CalcBalance),          QV_CALC(CalcPersonalDay),    QV_CALC(CalcRationalThought),
+    QV_CALC(CalcHPBridge),         QV_CALC(CalcLEBridge),       QV_CALC(CalcEssence),
+    QV_CALC(CalcMaturity),         QV_CALC(CalcPersonality),    QV_CALC(CalcPlanesOfExpression),
     QV_CALC(CalcSoulUrge),
 };
 #undef QV_CALC
@@ -168,15 +247,15 @@ void LongNames(Random& r, modVelmora& e) {
 }
 
 void Generate(Random& r, modVelmora& e) {
-  static const char16_t* const kMonths[] = {
-      u"January", u"February", u"March",     u"April",   u"May",      u"June",
-      u"July",    u"August",   u"September", u"October", u"November", u"December"};
+  static const char16_t* const kMonths[] = {u"January",   u"February", u"March",    u"April",
+                                            u"May",       u"June",     u"July",     u"August",
+                                            u"September", u"October",  u"November", u"December"};
   static const char16_t* const kForeignMonths[] = {
-      u"",      u"march", u"MARCH", u" March", u"Januar", u"Mars", u"M\u00E4rz",
-      u"Sept", u"Marzo", u"D\u00E9cembre"};
-  static const char16_t* const kOddDays[] = {u"",   u"0",  u"32",    u"x",  u" 5",
+      u"",     u"march",     u"MARCH", u" March", u"Januar",
+      u"Mars", u"M\u00E4rz", u"Sept",  u"Marzo",  u"D\u00E9cembre"};
+  static const char16_t* const kOddDays[] = {u"",   u"0",   u"32",    u"x",  u" 5",
                                              u"5 ", u"007", u"99999", u"-3", u"3a"};
-  static const char16_t* const kOddYears[] = {u"",   u"19a9", u" 1999", u"1999 ", u"-1",
+  static const char16_t* const kOddYears[] = {u"",     u"19a9", u" 1999", u"1999 ", u"-1",
                                               u"2099", u"3000", u"40000", u"0",     u"12"};
   e.FirstName = Name(r, false);
   e.MiddleName = Name(r, true);
@@ -185,8 +264,8 @@ void Generate(Random& r, modVelmora& e) {
   e.BirthDay = r.Below(100) < 85 ? rules::Text(1 + r.Below(31)) : r.Pick(kOddDays);
   e.BirthMonth = r.Below(100) < 80 ? r.Pick(kMonths) : r.Pick(kForeignMonths);
   e.BirthYear = r.Below(100) < 80 ? rules::Text(1900 + r.Below(151)) : r.Pick(kOddYears);
-  static const int kTodays[][3] = {{2024, 10, 15}, {1999, 2, 28}, {2050, 12, 31}, {1960, 7, 4},
-                                   {2031, 1, 1}};
+  static const int kTodays[][3] = {
+      {2024, 10, 15}, {1999, 2, 28}, {2050, 12, 31}, {1960, 7, 4}, {2031, 1, 1}};
   const auto& t = r.Pick(kTodays);
   e.Today = FixedDay(t[0], static_cast<unsigned>(t[1]), static_cast<unsigned>(t[2]));
 }
@@ -288,14 +367,17 @@ void PrintRecord(const Record& rec) {
 TEST(Recorded, EveryMemberAfterEveryCalculation) {
   Record rec;
   RunAll(rec);
-  bool same = std::size(kRecordedCalcs) == kCalcCount && std::size(kRecordedMembers) == kMemberCount;
+  bool same =
+      std::size(kRecordedCalcs) == kCalcCount && std::size(kRecordedMembers) == kMemberCount;
   if (!same) PrintRecord(rec);
   ASSERT_EQ(std::size(kRecordedCalcs), kCalcCount);
   ASSERT_EQ(std::size(kRecordedMembers), kMemberCount);
   for (std::size_t c = 0; c < kCalcCount; ++c) {
     EXPECT_STREQ(kRecordedCalcs[c].name, NameOf(kCalculationOrder[c]));
-    EXPECT_EQ(rec.failures[c], kRecordedCalcs[c].failures) << NameOf(kCalculationOrder[c]) << " failures";
-    EXPECT_EQ(rec.calcs[c].h, kRecordedCalcs[c].digest) << NameOf(kCalculationOrder[c]) << " wrote otherwise";
+    EXPECT_EQ(rec.failures[c], kRecordedCalcs[c].failures)
+        << NameOf(kCalculationOrder[c]) << " failures";
+    EXPECT_EQ(rec.calcs[c].h, kRecordedCalcs[c].digest)
+        << NameOf(kCalculationOrder[c]) << " wrote otherwise";
     same = same && rec.failures[c] == kRecordedCalcs[c].failures &&
            rec.calcs[c].h == kRecordedCalcs[c].digest;
   }
