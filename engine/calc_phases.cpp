@@ -70,6 +70,7 @@ bool AssignPinnacleLabel(std::u16string& out, int position, int n) {
 
 bool AssignChallengeLabel(std::u16string& out, int position) {
   static constexpr std::u16string_view kOrdinals[] = {u"First", u"Second", u"Third", u"Fourth"};
+  if (position < 1 || position > 4) return false;
   Write(out, {kOrdinals[position - 1], u" Challenge Number is "}, {});
   return true;
 }

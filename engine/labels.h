@@ -8,7 +8,7 @@
 bool AssignPeriodLabel(std::u16string& out, int period, int lifePathValue);
 // Pinnacle position 1..4 for its number 1..9, 11 or 22; none for other numbers.
 bool AssignPinnacleLabel(std::u16string& out, int position, int number);
-// Challenge position 1..4.
+// Challenge position 1..4; none outside those.
 bool AssignChallengeLabel(std::u16string& out, int position);
 
 // The same labels as new texts; empty where there is none.
