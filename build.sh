@@ -9,7 +9,7 @@ packages=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xd
           fonts-dejavu-core)
 if [[ $mode == test ]]; then
   packages+=(xvfb xauth xdotool x11-utils imagemagick cups printer-driver-cups-pdf
-             poppler-utils unrtf)
+             poppler-utils unrtf xclip)
 fi
 missing=()
 for p in "${packages[@]}"; do
