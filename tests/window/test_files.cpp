@@ -76,29 +76,41 @@ TEST_F(WindowTest, EmptyViewSavesAnRtfFileWithoutText) {
 }
 
 // Makes a folder write-protected for as long as it lives. Root writes into a
-// folder whatever its permissions say, but not into one marked immutable.
+// folder whatever its permissions say, but not into one marked immutable;
+// where root may not mark it, the test runs as an ordinary user meanwhile (the
+// saved user id keeps the way back), for whom the permissions hold.
 class WriteProtected {
  public:
   explicit WriteProtected(const QString& folder) : folder_(folder) {
     if (getuid() != 0) {
-      done_ = QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-      return;
+      if (QFile::setPermissions(folder_, kReadOnly)) how_ = How::Permissions;
+    } else if (SetImmutable(true)) {
+      how_ = How::Immutable;
+    } else if (QFile::setPermissions(folder_, kReadOnly | kReadOnlyForAll)) {
+      // Its files stay writable: only the folder is to refuse.
+      for (const QString& name : QDir(folder_).entryList(QDir::Files))
+        QFile::setPermissions(folder_ + '/' + name, kAnyoneWrites);
+      if (setresuid(kNobody, kNobody, 0) == 0) how_ = How::AsUser;
     }
-    done_ = SetImmutable(true);
   }
   ~WriteProtected() {
-    if (!done_) return;
-    if (getuid() != 0)
-      QFile::setPermissions(folder_,
-                            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    else
-      SetImmutable(false);
+    if (how_ == How::AsUser) setresuid(0, 0, 0);
+    if (how_ == How::Immutable) SetImmutable(false);
+    QFile::setPermissions(folder_, kReadOnly | QFileDevice::WriteOwner);
   }
   WriteProtected(const WriteProtected&) = delete;
   WriteProtected& operator=(const WriteProtected&) = delete;
-  bool done() const { return done_; }
+  bool done() const { return how_ != How::Not; }
 
  private:
+  enum class How { Not, Permissions, Immutable, AsUser };
+  static constexpr uid_t kNobody = 65534;
+  static constexpr auto kReadOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+  static constexpr auto kReadOnlyForAll = QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                          QFileDevice::ReadOther | QFileDevice::ExeOther;
+  static constexpr auto kAnyoneWrites = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                        QFileDevice::ReadOther | QFileDevice::WriteOther;
   bool SetImmutable(bool on) {
     const int fd = open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return false;
@@ -110,7 +122,7 @@ class WriteProtected {
     return ok;
   }
   QString folder_;
-  bool done_ = false;
+  How how_ = How::Not;
 };
 
 // A long reading in the view and an earlier report in a folder of its own.
@@ -169,8 +181,8 @@ TEST_P(SaveRefusal, ShowsWhyAndOpensTheDialogAgain) {
   if (c.make == RefusalCase::WriteProtectedFolder) {
     guard.emplace(dir.path());
     if (!guard->done())
-      GTEST_SKIP() << "the folder cannot be write-protected here (root, and the file system or "
-                      "the process cannot mark it immutable)";
+      GTEST_SKIP() << "root, and neither can the folder be marked immutable nor can the test "
+                      "run as another user here";
   }
   Save({target});
   EXPECT_EQ(OnlyBox(Platform::Icon::Exclamation), target + "\n" + c.reason);
