@@ -181,7 +181,8 @@ click_window() {
 click() { click_window "$1" "$2" $(($3 + $(client_top "$1"))); }
 
 # The picture buttons' rectangles in the client area (left, top, width,
-# height) and the pictures they show, as the program has them.
+# height; Exit at 8490, 100 and Help at 7680, 100 twips, 660 x 585) and the
+# pictures they show, as the program has them.
 PICTURES=$HERE/../../resources
 button_rect() {
   case $1 in
@@ -344,13 +345,12 @@ HEADINGS=(
 )
 
 # Client-area positions of the controls: the pages at 4730, 840 twips; the
-# picture buttons given by their middle, on their page (Proceed 3075, 4680 and
-# 1260 x 390 twips) or on the main screen (Exit 8490, 100 and Help 7680, 100,
-# 660 x 585); the name boxes by their top left corner within the page.
+# picture buttons of the pages by their middle within the page (Proceed at
+# 3075, 4680 and 1260 x 390 twips); the name boxes by their top left corner
+# within the page; the tree at 200, 840 and 4450 x 5200 twips.
 PAGE_X=315 PAGE_Y=56
 page_click() { click "$1" $((PAGE_X + $2)) $((PAGE_Y + $3)); }
 PROCEED=(247 325) PRINT=(162 325) SAVE=(247 325)
-EXIT=(588 26) HELP=(534 26)
 FIRST_NAME=(104 92) MIDDLE_NAME=(104 124) LAST_NAME=(104 156) NAME_BOX=(166 19)
 TREE_X=13 TREE_Y=56 TREE_W=296 TREE_H=346
 
