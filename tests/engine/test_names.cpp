@@ -34,18 +34,19 @@ TEST_P(CoreNames, TotalsAndNumbers) {
   EXPECT_EQ(e.SoulUrgeAbout, CatalogueText("SoulUrge/about"));
   EXPECT_EQ(e.PersonalityAbout, CatalogueText("Personality/about"));
 }
-INSTANTIATE_TEST_SUITE_P(Names, CoreNames,
-                         testing::Values(CoreCase{u"JOHN", u"", u"SMITH", 44, 8, 15, 6, 29, 11},
-                                         CoreCase{u"BEN", u"", u"HOLT", 31, 4, 11, 11, 20, 2},
-                                         CoreCase{u"LYNN", u"", u"WYNN", 42, 6, 14, 5, 42, 6},
-                                         CoreCase{u"MARY-ANN", u"", u"O'NEIL", 60, 6, 22, 22, 38, 11},
-                                         CoreCase{u"123", u"", u"45", 0, 0, 0, 0, 0, 0},
-                                         CoreCase{u"", u"", u"", 0, 0, 0, 0, 0, 0},
-                                         // the middle name adds to all three totals
-                                         CoreCase{u"JOHN", u"PAUL", u"SMITH", 58, 4, 19, 1, 39, 3},
-                                         // lower-case and accented letters add nothing
-                                         CoreCase{u"john", u"\u00C9", u"SMITH", 24, 6, 9, 9, 15, 6}),
-                         CASE_NAMES(A(p.first) + "_" + A(p.middle) + "_" + A(p.last)));
+INSTANTIATE_TEST_SUITE_P(
+    Names, CoreNames,
+    testing::Values(CoreCase{u"JOHN", u"", u"SMITH", 44, 8, 15, 6, 29, 11},
+                    CoreCase{u"BEN", u"", u"HOLT", 31, 4, 11, 11, 20, 2},
+                    CoreCase{u"LYNN", u"", u"WYNN", 42, 6, 14, 5, 42, 6},
+                    CoreCase{u"MARY-ANN", u"", u"O'NEIL", 60, 6, 22, 22, 38, 11},
+                    CoreCase{u"123", u"", u"45", 0, 0, 0, 0, 0, 0},
+                    CoreCase{u"", u"", u"", 0, 0, 0, 0, 0, 0},
+                    // the middle name adds to all three totals
+                    CoreCase{u"JOHN", u"PAUL", u"SMITH", 58, 4, 19, 1, 39, 3},
+                    // lower-case and accented letters add nothing
+                    CoreCase{u"john", u"\u00C9", u"SMITH", 24, 6, 9, 9, 15, 6}),
+    CASE_NAMES(A(p.first) + "_" + A(p.middle) + "_" + A(p.last)));
 
 TEST(Names, ZeroShowsTheNoReadingNoteNotAnEarlierReading) {
   modVelmora e;
