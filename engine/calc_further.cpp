@@ -2,6 +2,7 @@
 // present and missing, the initials, and the first name with the birth day.
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "catalogue_index.h"

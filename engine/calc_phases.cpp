@@ -1,5 +1,6 @@
 // The phases of a life: three periods, four pinnacles, four challenges.
 #include <array>
+#include <initializer_list>
 
 #include "catalogue_index.h"
 #include "labels.h"
