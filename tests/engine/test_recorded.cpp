@@ -212,7 +212,7 @@ struct CalcName {
 };
 #define QV_CALC(c) \
   { #c, &modVelmora::c }
-constexpr CalcName kCalcNames[] = {
+const CalcName kCalcNames[] = {
     QV_CALC(CalcBalance),
     QV_CALC(CalcBirthdayNumber),
     QV_CALC(CalcChallenges),
@@ -238,18 +238,11 @@ constexpr CalcName kCalcNames[] = {
 };
 #undef QV_CALC
 
-constexpr const char* NameOf(modVelmora::Calculation calc) {
+const char* NameOf(modVelmora::Calculation calc) {
   for (const CalcName& n : kCalcNames)
     if (n.calc == calc) return n.name;
   return nullptr;
 }
-
-constexpr bool EveryCalculationNamed() {
-  for (const auto calc : kCalculationOrder)
-    if (!NameOf(calc)) return false;
-  return std::size(kCalcNames) == kCalculationOrder.size();
-}
-static_assert(EveryCalculationNamed(), "a calculation of kCalculationOrder has no name here");
 
 // Deterministic on every platform, unlike the standard distributions.
 struct Random {
@@ -434,6 +427,8 @@ void PrintRecord(const Record& rec) {
 }  // namespace
 
 TEST(Recorded, EveryMemberAfterEveryCalculation) {
+  ASSERT_EQ(std::size(kCalcNames), kCalcCount);
+  for (const auto calc : kCalculationOrder) ASSERT_NE(NameOf(calc), nullptr) << "a name is missing";
   Record rec;
   RunAll(rec);
   bool same =
