@@ -2,6 +2,7 @@
 // present and missing, the initials, and the first name with the birth day.
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "catalogue_index.h"
@@ -52,6 +53,9 @@ class CharCounts {
         if (c >= kLow) *end_++ = c;
     std::sort(begin_, end_);
   }
+  // begin_ may point into local_, which a copy would not carry along.
+  CharCounts(const CharCounts&) = delete;
+  CharCounts& operator=(const CharCounts&) = delete;
 
   int operator[](char16_t c) const {
     if (c < kLow) return low_[c];

@@ -1,5 +1,6 @@
 // The core name numbers: all letters, the vowels, the consonants.
 #include <array>
+#include <initializer_list>
 
 #include "catalogue_index.h"
 #include "modVelmora.h"
@@ -49,17 +50,19 @@ void SetChar(std::u16string& s, char16_t c) {
     s.assign(1, c);
 }
 
-}  // namespace
+using Int = modVelmora::Int;
+using View = modVelmora::View;
 
-// The running values live in locals; LoopIndex, CurrentChar and LetterSum get
-// what the step-by-step loop leaves in them, at its end or at the step that
-// overflows.
+// Adds value(c) of every character of the parts, taken as one text, to
+// LetterSum, position by position with LoopIndex and CurrentChar. The running
+// values live in locals; the members get what the step-by-step loop leaves in
+// them, at its end or at the step that overflows.
 template <class Value>
-void modVelmora::AddLetters(std::initializer_list<View> parts, Value value) {
+void AddLetters(modVelmora& e, std::initializer_list<View> parts, Value value) {
   std::size_t length = 0;
   for (View part : parts) length += part.size();
   if (length >= INT16_MAX) CheckLoopCounter(length);
-  std::int32_t sum = LetterSum;
+  std::int32_t sum = e.LetterSum;
   Int index = 1;
   // No letter is worth more than 9, so most totals need no check per step.
   if (sum >= 0 && sum + 9 * static_cast<std::int32_t>(length) <= INT16_MAX) {
@@ -71,9 +74,9 @@ void modVelmora::AddLetters(std::initializer_list<View> parts, Value value) {
       for (char16_t c : part) {
         const std::int32_t next = sum + value(c);
         if (next > INT16_MAX || next < INT16_MIN) {
-          LoopIndex = index;
-          SetChar(CurrentChar, c);
-          LetterSum = static_cast<Int>(sum);
+          e.LoopIndex = index;
+          SetChar(e.CurrentChar, c);
+          e.LetterSum = static_cast<Int>(sum);
           throw CalcFailure("16-bit overflow");
         }
         sum = next;
@@ -81,16 +84,18 @@ void modVelmora::AddLetters(std::initializer_list<View> parts, Value value) {
       }
     }
   }
-  LoopIndex = index;
+  e.LoopIndex = index;
   for (View part : parts)
-    if (!part.empty()) SetChar(CurrentChar, part.back());
-  LetterSum = static_cast<Int>(sum);
+    if (!part.empty()) SetChar(e.CurrentChar, part.back());
+  e.LetterSum = static_cast<Int>(sum);
 }
+
+}  // namespace
 
 void modVelmora::CalcDestiny() {
   LetterSum = 0;
   for (View name : {View(FirstName), View(MiddleName), View(LastName)})
-    AddLetters({name}, kAllLetters);
+    AddLetters(*this, {name}, kAllLetters);
   DestinyRaw = LetterSum;
   DestinyNumber = ReduceKeep1122(LetterSum);
   Pick(DestinyText, topics::Destiny, DestinyNumber);
@@ -99,9 +104,9 @@ void modVelmora::CalcDestiny() {
 
 void modVelmora::CalcSoulUrge() {
   LetterSum = 0;
-  AddLetters({FirstName, MiddleName, LastName}, kVowels);
+  AddLetters(*this, {FirstName, MiddleName, LastName}, kVowels);
   // Y stands in for the vowels only in a name that has none of them.
-  if (LetterSum == 0) AddLetters({FirstName, MiddleName, LastName}, kY);
+  if (LetterSum == 0) AddLetters(*this, {FirstName, MiddleName, LastName}, kY);
   SoulUrgeRaw = LetterSum;
   SoulUrgeNumber = ReduceKeep1122(LetterSum);
   Pick(SoulUrgeText, topics::SoulUrge, SoulUrgeNumber);
@@ -110,7 +115,7 @@ void modVelmora::CalcSoulUrge() {
 
 void modVelmora::CalcPersonality() {
   LetterSum = 0;
-  AddLetters({FirstName, MiddleName, LastName}, kConsonants);
+  AddLetters(*this, {FirstName, MiddleName, LastName}, kConsonants);
   PersonalityRaw = LetterSum;
   PersonalityNumber = ReduceKeep1122(LetterSum);
   Pick(PersonalityText, topics::Personality, PersonalityNumber);

@@ -1,5 +1,6 @@
 // The phases of a life: three periods, four pinnacles, four challenges.
 #include <array>
+#include <initializer_list>
 
 #include "catalogue_index.h"
 #include "labels.h"
@@ -34,13 +35,6 @@ void Write(std::u16string& out, std::initializer_list<std::u16string_view> texts
     out += t;
     if (n != numbers.end()) AppendText(out, *n++);
   }
-}
-
-template <class Assign>
-std::u16string Made(Assign assign) {
-  std::u16string s;
-  assign(s);
-  return s;
 }
 
 }  // namespace
@@ -89,18 +83,6 @@ bool AssignPeriodLabel(std::u16string& out, int period, int L) {
       Write(out, {u"Life Path Period 3 from age ", u" on is "}, {p.s3});
   }
   return true;
-}
-
-std::u16string PinnacleLabelText(int position, int n) {
-  return Made([&](std::u16string& s) { AssignPinnacleLabel(s, position, n); });
-}
-
-std::u16string ChallengeLabelText(int position) {
-  return Made([&](std::u16string& s) { AssignChallengeLabel(s, position); });
-}
-
-std::u16string PeriodLabelText(int period, int L) {
-  return Made([&](std::u16string& s) { AssignPeriodLabel(s, period, L); });
 }
 
 void modVelmora::CalcLifePathPeriods() {

@@ -10,8 +10,3 @@ bool AssignPeriodLabel(std::u16string& out, int period, int lifePathValue);
 bool AssignPinnacleLabel(std::u16string& out, int position, int number);
 // Challenge position 1..4; none outside those.
 bool AssignChallengeLabel(std::u16string& out, int position);
-
-// The same labels as new texts; empty where there is none.
-std::u16string PeriodLabelText(int period, int lifePathValue);
-std::u16string PinnacleLabelText(int position, int number);
-std::u16string ChallengeLabelText(int position);

@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -164,10 +163,6 @@ class modVelmora {
   Int CurrentYearNumber() const;
   // The digit sum of a text taken position by position with LoopIndex.
   Int DigitSumByPosition(View text);
-  // Adds value(c) of every character of the parts, taken as one text, to
-  // LetterSum, position by position with LoopIndex and CurrentChar.
-  template <class Value>
-  void AddLetters(std::initializer_list<View> parts, Value value);
 };
 
 // The engine's order of the 22 calculations: Proceed runs them so, and the

@@ -141,6 +141,8 @@ std::int16_t ReduceStrKeep1122(std::u16string_view text) {
 }
 
 std::int16_t MonthNumber(std::u16string_view text) {
+  // Several months share a length; the first character turns most of them
+  // away before a full compare.
   for (int i = 0; i < 12; ++i)
     if (!text.empty() && text[0] == kMonthNames[i][0] && text == kMonthNames[i])
       return static_cast<std::int16_t>(i < 9 ? i + 1 : i - 8);

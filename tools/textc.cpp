@@ -173,6 +173,12 @@ std::map<std::string, TopicIndex> Index(const std::map<std::string, Entry>& entr
     }
     TopicIndex& t = topics[topic];
     const int number = Number(selector);
+    // "05" would take the place of "5" in the index.
+    if (number >= 0 && selector.size() > 1 && selector[0] == '0') {
+      ok = Fail(e.file, "key " + k + " has a leading zero; write the number without it");
+      ++n;
+      continue;
+    }
     if (selector == "about") {
       t.about = n;
     } else if (number >= 0) {

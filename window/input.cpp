@@ -23,8 +23,8 @@ QString TrimBlanks(const QString& text) {
 QString UpperCaseEach(const QString& text) {
   QString upper = text;
   for (qsizetype i = 0; i < upper.size(); ++i) {
-    const bool pair = upper[i].isHighSurrogate() && i + 1 < upper.size() &&
-                      upper[i + 1].isLowSurrogate();
+    const bool pair =
+        upper[i].isHighSurrogate() && i + 1 < upper.size() && upper[i + 1].isLowSurrogate();
     if (!pair) {
       upper[i] = upper[i].toUpper();
       continue;
@@ -72,7 +72,7 @@ void frmMain::cmdNext_Click() {
   engine.BirthMonth = TrimBlanks(cboMonth->currentText()).toStdU16String();
   engine.BirthDay = TrimBlanks(cboDate->currentText()).toStdU16String();
   engine.BirthYear = TrimBlanks(cboYear->currentText()).toStdU16String();
-  for (const TopicRow* row : EngineOrder()) Run(row->calc);
+  for (const auto calc : kCalculationOrder) Run(calc);
   Node(4)->setExpanded(true);
   TV->setCurrentItem(Node(5));
   Node(1)->setExpanded(false);

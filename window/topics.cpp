@@ -1,6 +1,7 @@
 #include "topics.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine_text.h"
 
@@ -168,11 +169,14 @@ const std::vector<TopicRow>& TopicTable() {
 
 const std::vector<const TopicRow*>& EngineOrder() {
   static const std::vector<const TopicRow*> order = [] {
+    const auto& table = TopicTable();
     std::vector<const TopicRow*> rows;
     for (const auto calc : kCalculationOrder) {
-      const auto& table = TopicTable();
-      rows.push_back(&*std::find_if(table.begin(), table.end(),
-                                    [&](const TopicRow& row) { return row.calc == calc; }));
+      const auto row = std::find_if(table.begin(), table.end(),
+                                    [&](const TopicRow& r) { return r.calc == calc; });
+      if (row == table.end())
+        throw std::logic_error("a calculation of the engine has no row in the topic table");
+      rows.push_back(&*row);
     }
     return rows;
   }();

@@ -29,7 +29,8 @@ struct TopicRow {
 
 // The 22 rows in the order of the tree.
 const std::vector<TopicRow>& TopicTable();
-// The rows in the engine's order (kCalculationOrder).
+// The rows in the engine's order (kCalculationOrder); throws std::logic_error
+// where a calculation has no row, which only an edit of the table can cause.
 const std::vector<const TopicRow*>& EngineOrder();
 // The row of a node text, compared exactly; nullptr for any other text.
 const TopicRow* FindTopic(const QString& nodeText);

@@ -34,18 +34,19 @@ TEST_P(CoreNames, TotalsAndNumbers) {
   EXPECT_EQ(e.SoulUrgeAbout, CatalogueText("SoulUrge/about"));
   EXPECT_EQ(e.PersonalityAbout, CatalogueText("Personality/about"));
 }
-INSTANTIATE_TEST_SUITE_P(Names, CoreNames,
-                         testing::Values(CoreCase{u"JOHN", u"", u"SMITH", 44, 8, 15, 6, 29, 11},
-                                         CoreCase{u"BEN", u"", u"HOLT", 31, 4, 11, 11, 20, 2},
-                                         CoreCase{u"LYNN", u"", u"WYNN", 42, 6, 14, 5, 42, 6},
-                                         CoreCase{u"MARY-ANN", u"", u"O'NEIL", 60, 6, 22, 22, 38, 11},
-                                         CoreCase{u"123", u"", u"45", 0, 0, 0, 0, 0, 0},
-                                         CoreCase{u"", u"", u"", 0, 0, 0, 0, 0, 0},
-                                         // the middle name adds to all three totals
-                                         CoreCase{u"JOHN", u"PAUL", u"SMITH", 58, 4, 19, 1, 39, 3},
-                                         // lower-case and accented letters add nothing
-                                         CoreCase{u"john", u"\u00C9", u"SMITH", 24, 6, 9, 9, 15, 6}),
-                         CASE_NAMES(A(p.first) + "_" + A(p.middle) + "_" + A(p.last)));
+INSTANTIATE_TEST_SUITE_P(
+    Names, CoreNames,
+    testing::Values(CoreCase{u"JOHN", u"", u"SMITH", 44, 8, 15, 6, 29, 11},
+                    CoreCase{u"BEN", u"", u"HOLT", 31, 4, 11, 11, 20, 2},
+                    CoreCase{u"LYNN", u"", u"WYNN", 42, 6, 14, 5, 42, 6},
+                    CoreCase{u"MARY-ANN", u"", u"O'NEIL", 60, 6, 22, 22, 38, 11},
+                    CoreCase{u"123", u"", u"45", 0, 0, 0, 0, 0, 0},
+                    CoreCase{u"", u"", u"", 0, 0, 0, 0, 0, 0},
+                    // the middle name adds to all three totals
+                    CoreCase{u"JOHN", u"PAUL", u"SMITH", 58, 4, 19, 1, 39, 3},
+                    // lower-case and accented letters add nothing
+                    CoreCase{u"john", u"\u00C9", u"SMITH", 24, 6, 9, 9, 15, 6}),
+    CASE_NAMES(A(p.first) + "_" + A(p.middle) + "_" + A(p.last)));
 
 TEST(Names, ZeroShowsTheNoReadingNoteNotAnEarlierReading) {
   modVelmora e;
@@ -138,17 +139,34 @@ TEST(Names, OverflowKeepsThePreviousValues) {
 }
 
 struct FurtherCase {
-  const char *first, *middle, *last;
+  std::u16string first, middle, last;
   int hiddenPassion, subconscious;
   const char* lessons;
   int balance;
 };
 
+// n distinct characters from first on.
+std::u16string Run(char16_t first, int n) {
+  std::u16string s;
+  for (int i = 0; i < n; ++i) s += static_cast<char16_t>(first + i);
+  return s;
+}
+const std::u16string kCyrillic = Run(u'\u0400', 256);
+const std::u16string kCjk = Run(u'\u4E00', 344);
+
+// A name part for a test's name: itself, or its length where it is long.
+std::string Short(const std::u16string& s) {
+  return s.size() <= 20 ? A(s) : std::to_string(s.size()) + "_characters";
+}
+
 class FurtherNames : public testing::TestWithParam<FurtherCase> {};
 TEST_P(FurtherNames, Numbers) {
   const auto& c = GetParam();
   modVelmora e;
-  Capture(e, {c.first, c.middle, c.last, "1", "January", "1900"});
+  Capture(e, {"", "", "", "1", "January", "1900"});
+  e.FirstName = c.first;
+  e.MiddleName = c.middle;
+  e.LastName = c.last;
   e.CalcHiddenPassion();
   e.CalcSubconsciousSelf();
   e.CalcKarmicLessons();
@@ -168,18 +186,25 @@ TEST_P(FurtherNames, Numbers) {
   // one missing value per present one, out of nine
   EXPECT_EQ(e.KarmicLessonsList.size() / 2, 9u - c.subconscious);
 }
-INSTANTIATE_TEST_SUITE_P(Names, FurtherNames,
-                         testing::Values(FurtherCase{"JOHN", "", "SMITH", 8, 7, " 3 7", 2},
-                                         FurtherCase{"ANNA", "", "NASH", 1, 3, " 2 3 4 6 7 9", 6},
-                                         FurtherCase{"MARY-ANN", "", "O'NEIL", 5, 7, " 2 8", 1},
-                                         FurtherCase{"ALEXANDER", "TOBY", "HOLT", 1, 9, "", 2},
-                                         FurtherCase{"OTTO", "", "BOB", 6, 2, " 1 3 4 5 7 8 9", 8},
-                                         // the blank wins: no letter, so no reading applies
-                                         FurtherCase{"J R R", "", "T", 0, 3, " 3 4 5 6 7 8", 3},
-                                         FurtherCase{"", "", "", 0, 0, " 1 2 3 4 5 6 7 8 9", 0},
-                                         FurtherCase{"123", "", "45", 0, 0, " 1 2 3 4 5 6 7 8 9",
-                                                     0}),
-                         CASE_NAMES(std::string(p.first) + "_" + p.middle + "_" + p.last));
+INSTANTIATE_TEST_SUITE_P(
+    Names, FurtherNames,
+    testing::Values(FurtherCase{u"JOHN", u"", u"SMITH", 8, 7, " 3 7", 2},
+                    FurtherCase{u"ANNA", u"", u"NASH", 1, 3, " 2 3 4 6 7 9", 6},
+                    FurtherCase{u"MARY-ANN", u"", u"O'NEIL", 5, 7, " 2 8", 1},
+                    FurtherCase{u"ALEXANDER", u"TOBY", u"HOLT", 1, 9, "", 2},
+                    FurtherCase{u"OTTO", u"", u"BOB", 6, 2, " 1 3 4 5 7 8 9", 8},
+                    // the blank wins: no letter, so no reading applies
+                    FurtherCase{u"J R R", u"", u"T", 0, 3, " 3 4 5 6 7 8", 3},
+                    FurtherCase{u"", u"", u"", 0, 0, " 1 2 3 4 5 6 7 8 9", 0},
+                    FurtherCase{u"123", u"", u"45", 0, 0, " 1 2 3 4 5 6 7 8 9", 0},
+                    // 600 distinct characters beyond Latin-1, more than the counts keep
+                    // on the stack: a letter seen twice beats them
+                    FurtherCase{u"Z" + kCyrillic, kCjk, u"Z", 8, 1, " 1 2 3 4 5 6 7 9", 7},
+                    // ... and one of them seen three times, the last at the very end,
+                    // beats the letter seen twice before it
+                    FurtherCase{u"ZZ" + kCyrillic, kCjk, u"\u0416\u0416", 0, 1, " 1 2 3 4 5 6 7 9",
+                                8}),
+    CASE_NAMES(Short(p.first) + "_" + Short(p.middle) + "_" + Short(p.last)));
 
 TEST(Names, KarmicLessonsTextForm) {
   modVelmora e;

@@ -67,23 +67,35 @@ const char* kMonths[] = {"January", "February", "March",     "April",   "May",  
 
 }  // namespace
 
+// One text takes every label in turn, so each must replace what the one before
+// left; where there is no label the text keeps what it held.
 TEST(Labels, EveryPeriodAndPinnacleLabelToTheLetter) {
+  std::u16string out = u"earlier";
   for (const auto& row : kPeriodLabels) {
-    EXPECT_EQ(PeriodLabelText(1, row.L), row.first);
-    EXPECT_EQ(PeriodLabelText(2, row.L), row.second);
-    EXPECT_EQ(PeriodLabelText(3, row.L), row.third);
+    int period = 0;
+    for (const char16_t* label : {row.first, row.second, row.third}) {
+      EXPECT_TRUE(AssignPeriodLabel(out, ++period, row.L));
+      EXPECT_EQ(out, label) << row.L << " period " << period;
+    }
   }
   for (const auto& row : kPinnacleLabels) {
-    EXPECT_EQ(PinnacleLabelText(1, row.n), row.first) << row.n;
-    EXPECT_EQ(PinnacleLabelText(2, row.n), row.second) << row.n;
-    EXPECT_EQ(PinnacleLabelText(3, row.n), row.third) << row.n;
-    EXPECT_EQ(PinnacleLabelText(4, row.n), row.fourth) << row.n;
+    int position = 0;
+    for (const char16_t* label : {row.first, row.second, row.third, row.fourth}) {
+      EXPECT_TRUE(AssignPinnacleLabel(out, ++position, row.n));
+      EXPECT_EQ(out, label) << row.n << " position " << position;
+    }
   }
-  EXPECT_EQ(ChallengeLabelText(1) + u"0", u"First Challenge Number is 0");
-  EXPECT_EQ(ChallengeLabelText(4) + u"8", u"Fourth Challenge Number is 8");
+  EXPECT_TRUE(AssignChallengeLabel(out, 1));
+  EXPECT_EQ(out + u"0", u"First Challenge Number is 0");
+  EXPECT_TRUE(AssignChallengeLabel(out, 4));
+  EXPECT_EQ(out + u"8", u"Fourth Challenge Number is 8");
   // a position outside 1..4 has no label, as a number without a pinnacle has none
-  EXPECT_EQ(ChallengeLabelText(0), u"");
-  EXPECT_EQ(ChallengeLabelText(5), u"");
+  out = u"earlier";
+  EXPECT_FALSE(AssignChallengeLabel(out, 0));
+  EXPECT_FALSE(AssignChallengeLabel(out, 5));
+  EXPECT_FALSE(AssignPinnacleLabel(out, 1, 10));
+  EXPECT_FALSE(AssignPeriodLabel(out, 1, 0));
+  EXPECT_EQ(out, u"earlier");
 }
 
 struct PeriodCase {

@@ -39,7 +39,8 @@ struct Mark {
 const std::vector<Mark>& Marks() {
   static const std::vector<Mark> marks = [] {
     std::vector<Mark> m;
-    for (const CatalogueRow& k : kCatalogueRows) m.push_back({CatalogueText(k.key), u"@" + U(k.key)});
+    for (const CatalogueRow& k : kCatalogueRows)
+      m.push_back({CatalogueText(k.key), u"@" + U(k.key)});
     return m;
   }();
   return marks;
@@ -203,7 +204,8 @@ const Member kMembers[] = {
 };
 #undef QV_MEMBER
 
-// The calculations' names, for the recorded file; the order is the engine's.
+// The calculations' names, for the recorded file. Looked up by calculation,
+// so the table keeps no order of its own; kCalculationOrder gives that.
 struct CalcName {
   const char* name;
   modVelmora::Calculation calc;
@@ -211,21 +213,35 @@ struct CalcName {
 #define QV_CALC(c) \
   { #c, &modVelmora::c }
 const CalcName kCalcNames[] = {
-    QV_CALC(CalcPersonalMonth),    QV_CALC(CalcBirthdayNumber), QV_CALC(CalcHiddenPassion),
-    QV_CALC(CalcLifePathPeriods),  QV_CALC(CalcPersonalYear),   QV_CALC(CalcPinnacles),
-    QV_CALC(CalcSubconsciousSelf), QV_CALC(CalcLifePath),       QV_CALC(CalcDestiny),
-    QV_CALC(CalcKarmicLessons),    QV_CALC(CalcChallenges),     QV_CALC(CalcKarmicDebt),
-    QV_CALC(CalcBalance),          QV_CALC(CalcPersonalDay),    QV_CALC(CalcRationalThought),
-    QV_CALC(CalcHPBridge),         QV_CALC(CalcLEBridge),       QV_CALC(CalcEssence),
-    QV_CALC(CalcMaturity),         QV_CALC(CalcPersonality),    QV_CALC(CalcPlanesOfExpression),
+    QV_CALC(CalcBalance),
+    QV_CALC(CalcBirthdayNumber),
+    QV_CALC(CalcChallenges),
+    QV_CALC(CalcDestiny),
+    QV_CALC(CalcEssence),
+    QV_CALC(CalcHPBridge),
+    QV_CALC(CalcHiddenPassion),
+    QV_CALC(CalcKarmicDebt),
+    QV_CALC(CalcKarmicLessons),
+    QV_CALC(CalcLEBridge),
+    QV_CALC(CalcLifePath),
+    QV_CALC(CalcLifePathPeriods),
+    QV_CALC(CalcMaturity),
+    QV_CALC(CalcPersonalDay),
+    QV_CALC(CalcPersonalMonth),
+    QV_CALC(CalcPersonalYear),
+    QV_CALC(CalcPersonality),
+    QV_CALC(CalcPinnacles),
+    QV_CALC(CalcPlanesOfExpression),
+    QV_CALC(CalcRationalThought),
     QV_CALC(CalcSoulUrge),
+    QV_CALC(CalcSubconsciousSelf),
 };
 #undef QV_CALC
 
 const char* NameOf(modVelmora::Calculation calc) {
   for (const CalcName& n : kCalcNames)
     if (n.calc == calc) return n.name;
-  return "?";
+  return nullptr;
 }
 
 // Deterministic on every platform, unlike the standard distributions.
@@ -411,6 +427,8 @@ void PrintRecord(const Record& rec) {
 }  // namespace
 
 TEST(Recorded, EveryMemberAfterEveryCalculation) {
+  ASSERT_EQ(std::size(kCalcNames), kCalcCount);
+  for (const auto calc : kCalculationOrder) ASSERT_NE(NameOf(calc), nullptr) << "a name is missing";
   Record rec;
   RunAll(rec);
   bool same =
