@@ -196,14 +196,16 @@ TEST_P(SaveRefusal, ShowsWhyAndOpensTheDialogAgain) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Save, SaveRefusal,
-    testing::Values(
-        RefusalCase{"ReadOnlyFile", "kept.rtf", RefusalCase::ReadOnlyFile, "The file is read-only."},
-        RefusalCase{"MissingFolder", "missing/x.rtf", RefusalCase::Nothing,
-                    "The folder does not exist."},
-        RefusalCase{"WriteProtectedFolder", "new.rtf", RefusalCase::WriteProtectedFolder,
-                    "The folder is write-protected."},
-        RefusalCase{"FileInWriteProtectedFolder", "kept.rtf", RefusalCase::WriteProtectedFolder,
-                    "The folder is write-protected."}),
+    testing::Values(RefusalCase{"ReadOnlyFile", "kept.rtf", RefusalCase::ReadOnlyFile,
+                                "The file is read-only."},
+                    RefusalCase{"MissingFolder", "missing/x.rtf", RefusalCase::Nothing,
+                                "The folder does not exist."},
+                    RefusalCase{"WriteProtectedFolder", "new.rtf",
+                                RefusalCase::WriteProtectedFolder,
+                                "The folder is write-protected."},
+                    RefusalCase{"FileInWriteProtectedFolder", "kept.rtf",
+                                RefusalCase::WriteProtectedFolder,
+                                "The folder is write-protected."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFailure, AfterARefusalAnotherPathIsSaved) {
@@ -241,7 +243,8 @@ TEST_F(SaveFailure, WriteFailingMidwayIsReportedAndKeepsTheFile) {
 TEST_F(SaveFailure, FileThatCannotBeCreatedIsReported) {
   const QString target = dir.filePath(QString(300, 'n') + ".rtf");
   Save({target});
-  EXPECT_TRUE(OnlyBox(Platform::Icon::Critical).startsWith(target + "\nThe reading was not saved: "));
+  EXPECT_TRUE(
+      OnlyBox(Platform::Icon::Critical).startsWith(target + "\nThe reading was not saved: "));
   EXPECT_EQ(Files(), QStringList{"kept.rtf"});
 }
 
@@ -442,9 +445,7 @@ TEST_F(WindowTest, RealMouseMovesDriveTheHover) {
 // Moves and clicks through the window, as the platform delivers them: to the
 // widget under the pointer, or to the one that holds the capture.
 namespace {
-QPoint Middle(frmMain& w, QWidget* control) {
-  return control->mapTo(&w, control->rect().center());
-}
+QPoint Middle(frmMain& w, QWidget* control) { return control->mapTo(&w, control->rect().center()); }
 // Onto a control from a point beside it, so that the move is a move.
 void MoveOnto(frmMain& w, QWidget* control) {
   QTest::mouseMove(w.windowHandle(), Middle(w, control) - QPoint(0, control->height()));
@@ -496,17 +497,16 @@ TEST_P(CaptureUnderPage, EndsOnlyWhenThePageCoversTheButton) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Buttons, CaptureUnderPage,
-    testing::Values(
-        CoverCase{"SaveUnderHelpPage", &frmMain::Picture2, &frmMain::picSave,
-                  [](frmMain& w) { w.TV_NodeClick(w.Node(28)); }, true},
-        CoverCase{"PrintUnderInputPage", &frmMain::Picture2, &frmMain::picPrint,
-                  [](frmMain& w) { w.TV_NodeClick(w.Node(3)); }, true},
-        CoverCase{"ProceedUnderReadingPage", &frmMain::Picture1, &frmMain::picProceed,
-                  [](frmMain& w) { w.cmdNext_Click(); }, true},
-        CoverCase{"ExitBesideThePages", &frmMain::Picture1, &frmMain::picExit,
-                  [](frmMain& w) { w.mnuAbout->trigger(); }, false},
-        CoverCase{"ProceedStillInFront", &frmMain::Picture1, &frmMain::picProceed,
-                  [](frmMain& w) { w.TV_NodeClick(w.Node(2)); }, false}),
+    testing::Values(CoverCase{"SaveUnderHelpPage", &frmMain::Picture2, &frmMain::picSave,
+                              [](frmMain& w) { w.TV_NodeClick(w.Node(28)); }, true},
+                    CoverCase{"PrintUnderInputPage", &frmMain::Picture2, &frmMain::picPrint,
+                              [](frmMain& w) { w.TV_NodeClick(w.Node(3)); }, true},
+                    CoverCase{"ProceedUnderReadingPage", &frmMain::Picture1, &frmMain::picProceed,
+                              [](frmMain& w) { w.cmdNext_Click(); }, true},
+                    CoverCase{"ExitBesideThePages", &frmMain::Picture1, &frmMain::picExit,
+                              [](frmMain& w) { w.mnuAbout->trigger(); }, false},
+                    CoverCase{"ProceedStillInFront", &frmMain::Picture1, &frmMain::picProceed,
+                              [](frmMain& w) { w.TV_NodeClick(w.Node(2)); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever opens a modal window over the main window takes the mouse from a

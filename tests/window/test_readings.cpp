@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CaseMapping{"Accented", u"\u00e9lodie", u"\u00c9LODIE"},
                     CaseMapping{"SharpS", u"stra\u00dfe", u"STRA\u00dfE"},
                     CaseMapping{"Ligature", u"\ufb01ne \ufb00", u"\ufb01NE \ufb00"},
-                    CaseMapping{"Greek", u"\u03c3\u03bf\u03c6\u03b9\u03b1", u"\u03a3\u039f\u03a6\u0399\u0391"},
+                    CaseMapping{"Greek", u"\u03c3\u03bf\u03c6\u03b9\u03b1",
+                                u"\u03a3\u039f\u03a6\u0399\u0391"},
                     CaseMapping{"OutsideTheBasicPlane", u"\U00010428x", u"\U00010400X"},
                     CaseMapping{"LoneSurrogate", u"a\xd801", u"A\xd801"}),
     [](const auto& info) { return std::string(info.param.name); });
