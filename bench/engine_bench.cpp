@@ -213,7 +213,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const std::string name = run.run_name.function_name;
       if (name == "FloorCoreFour") floor_[run.aggregate_name] = run.GetAdjustedRealTime();
       const auto f = floor_.find(run.aggregate_name);
-      if (name.rfind("Engine", 0) == 0 && f != floor_.end() && f->second > 0)
+      // A ratio of spreads (stddev, cv) means nothing; times and means do.
+      const bool spread = run.aggregate_name == "stddev" || run.aggregate_name == "cv";
+      if (name.rfind("Engine", 0) == 0 && !spread && f != floor_.end() && f->second > 0)
         run.counters["x_floor"] = run.GetAdjustedRealTime() / f->second;
     }
     ConsoleReporter::ReportRuns(shown);
