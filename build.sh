@@ -8,8 +8,8 @@ mode=${1:-run}
 packages=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xdg-utils
           fonts-dejavu-core)
 if [[ $mode == test ]]; then
-  packages+=(xvfb xauth xdotool x11-utils imagemagick cups printer-driver-cups-pdf
-             poppler-utils unrtf)
+  packages+=(xvfb xauth xdotool x11-utils imagemagick procps cups ghostscript poppler-utils
+             unrtf desktop-file-utils)
 fi
 missing=()
 for p in "${packages[@]}"; do
@@ -23,7 +23,11 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The tests build with warnings as errors; a plain run does not stop on a new
+# compiler's warning.
+werror=OFF
+[[ $mode == test ]] && werror=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_WERROR=$werror
 cmake --build build -j"$jobs"
 
 case $mode in
@@ -31,12 +35,14 @@ case $mode in
     exec build/window/quorvane
     ;;
   test)
-    ctest --test-dir build --output-on-failure -j"$jobs"
-    # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+    # Tests without a limit of their own get five minutes, so no hang holds CI.
+    ctest --test-dir build --output-on-failure --timeout 300 -j"$jobs"
+    # The same tests, the program's end-to-end ones included, under
+    # AddressSanitizer (with leak detection) and UndefinedBehaviorSanitizer.
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON \
-      -DQUORVANE_BENCH=OFF -DQUORVANE_E2E=OFF
+      -DQUORVANE_BENCH=OFF -DQUORVANE_E2E=ON -DQUORVANE_WERROR=ON
     cmake --build build-sanitize -j"$jobs"
-    ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+    ctest --test-dir build-sanitize --output-on-failure --timeout 300 -j"$jobs"
     # Benchmarks as a smoke run: one short repetition each, no timing asserted.
     for b in build/bench/*_bench; do
       "$b" --benchmark_min_time=0.01

@@ -1,10 +1,9 @@
 // Numbers derived from other calculations' results, read as they stand.
-#include <array>
-
-#include "catalogue.h"
+#include "catalogue_index.h"
 #include "modVelmora.h"
 
 using namespace rules;
+using namespace catalogue_data;
 
 void modVelmora::CalcKarmicDebt() {
   KarmicDebtDay = ToWhole(BirthDay);
@@ -13,32 +12,32 @@ void modVelmora::CalcKarmicDebt() {
   for (Int source : {LifePathRaw, DestinyRaw, SoulUrgeRaw, PersonalityRaw, KarmicDebtDay})
     if (source == 13 || source == 14 || source == 16 || source == 19) debt = source;
   KarmicDebtNumber = debt;
-  Pick(KarmicDebtText, "KarmicDebt", debt);
-  KarmicDebtAbout = About("KarmicDebt");
+  Pick(KarmicDebtText, topics::KarmicDebt, debt);
+  KarmicDebtAbout = topics::KarmicDebt.About();
 }
 
 void modVelmora::CalcHPBridge() {
-  HPBridgeNumber = ReduceDigits(Text(Abs(Sub(SoulUrgeNumber, PersonalityNumber))));
-  Pick(HPBridgeText, "HPBridge", HPBridgeNumber);
-  HPBridgeAbout = About("HPBridge");
+  HPBridgeNumber = ReduceDigits(Abs(Sub(SoulUrgeNumber, PersonalityNumber)));
+  Pick(HPBridgeText, topics::HPBridge, HPBridgeNumber);
+  HPBridgeAbout = topics::HPBridge.About();
 }
 
 void modVelmora::CalcLEBridge() {
-  LEBridgeNumber = ReduceDigits(Text(Abs(Sub(DestinyNumber, LifePathNumber))));
-  Pick(LEBridgeText, "LEBridge", LEBridgeNumber);
-  LEBridgeAbout = About("LEBridge");
+  LEBridgeNumber = ReduceDigits(Abs(Sub(DestinyNumber, LifePathNumber)));
+  Pick(LEBridgeText, topics::LEBridge, LEBridgeNumber);
+  LEBridgeAbout = topics::LEBridge.About();
 }
 
 void modVelmora::CalcMaturity() {
   if (LifePathNumber == 0 || DestinyNumber == 0) {
-    MaturityText = CatalogueText("Maturity/message");
+    MaturityText = words::Maturity_message.text;
     // No number can be computed; 0 keeps the heading from showing one that
     // belongs to an earlier input.
     MaturityNumber = 0;
-    MaturityAbout = About("Maturity");
+    MaturityAbout = topics::Maturity.About();
     return;
   }
   MaturityNumber = ReduceStrKeep1122(Text(Add(LifePathNumber, DestinyNumber)));
-  Pick(MaturityText, "Maturity", MaturityNumber);
-  MaturityAbout = About("Maturity");
+  Pick(MaturityText, topics::Maturity, MaturityNumber);
+  MaturityAbout = topics::Maturity.About();
 }

@@ -1,7 +1,9 @@
 // Essence: the letter of each name part that the current age falls on.
+#include "catalogue_index.h"
 #include "modVelmora.h"
 
 using namespace rules;
+using namespace catalogue_data;
 
 namespace {
 
@@ -34,7 +36,7 @@ void modVelmora::CalcEssence() {
   const auto middlePart = Trim(MiddleName);
   const Int middle = middlePart.empty() ? Int{0} : TransitValue(middlePart, age);
   const Int last = TransitValue(Trim(LastName), age);
-  EssenceNumber = ReduceDigits(Text(Add(Add(first, middle), last)));
-  Pick(EssenceText, "Essence", EssenceNumber);
-  EssenceAbout = About("Essence");
+  EssenceNumber = ReduceDigits(Add(Add(first, middle), last));
+  Pick(EssenceText, topics::Essence, EssenceNumber);
+  EssenceAbout = topics::Essence.About();
 }

@@ -1,44 +1,118 @@
 // The core name numbers: all letters, the vowels, the consonants.
+#include <array>
+
+#include "catalogue_index.h"
 #include "modVelmora.h"
 
 using namespace rules;
+using namespace catalogue_data;
 
 namespace {
 
-bool IsVowel(char16_t c) { return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U'; }
-std::int16_t VowelValue(char16_t c) { return IsVowel(c) ? CharValue(c) : 0; }
-std::int16_t ConsonantValue(char16_t c) { return IsVowel(c) ? 0 : CharValue(c); }
-std::int16_t YValue(char16_t c) { return c == u'Y' ? 7 : 0; }
+constexpr bool IsVowel(char16_t c) {
+  return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U';
+}
+
+// What each letter A..Z adds to one kind of total; every other character adds 0.
+struct LetterTable {
+  std::array<std::int8_t, 26> value{};
+  int operator()(char16_t c) const {
+    const unsigned i = static_cast<unsigned>(c) - u'A';
+    return i < 26 ? value[i] : 0;
+  }
+};
+
+template <class Keep>
+constexpr LetterTable Table(Keep keep) {
+  LetterTable t;
+  for (int i = 0; i < 26; ++i) {
+    const auto c = static_cast<char16_t>(u'A' + i);
+    t.value[i] = static_cast<std::int8_t>(keep(c) ? i % 9 + 1 : 0);  // A=1 ... I=9, J=1 ...
+  }
+  return t;
+}
+
+constexpr LetterTable kAllLetters = Table([](char16_t) { return true; });
+constexpr LetterTable kVowels = Table(IsVowel);
+constexpr LetterTable kConsonants = Table([](char16_t c) { return !IsVowel(c); });
+constexpr LetterTable kY = [] {
+  LetterTable t;
+  t.value[u'Y' - u'A'] = 7;
+  return t;
+}();
+static_assert(kAllLetters.value[u'Z' - u'A'] == 8 && kAllLetters.value[u'R' - u'A'] == 9);
+
+void SetChar(std::u16string& s, char16_t c) {
+  if (s.size() == 1)
+    s[0] = c;
+  else
+    s.assign(1, c);
+}
 
 }  // namespace
 
+// The running values live in locals; LoopIndex, CurrentChar and LetterSum get
+// what the step-by-step loop leaves in them, at its end or at the step that
+// overflows.
+template <class Value>
+void modVelmora::AddLetters(std::initializer_list<View> parts, Value value) {
+  std::size_t length = 0;
+  for (View part : parts) length += part.size();
+  if (length >= INT16_MAX) CheckLoopCounter(length);
+  std::int32_t sum = LetterSum;
+  Int index = 1;
+  // No letter is worth more than 9, so most totals need no check per step.
+  if (sum >= 0 && sum + 9 * static_cast<std::int32_t>(length) <= INT16_MAX) {
+    for (View part : parts)
+      for (char16_t c : part) sum += value(c);
+    index = static_cast<Int>(index + length);
+  } else {
+    for (View part : parts) {
+      for (char16_t c : part) {
+        const std::int32_t next = sum + value(c);
+        if (next > INT16_MAX || next < INT16_MIN) {
+          LoopIndex = index;
+          SetChar(CurrentChar, c);
+          LetterSum = static_cast<Int>(sum);
+          throw CalcFailure("16-bit overflow");
+        }
+        sum = next;
+        ++index;
+      }
+    }
+  }
+  LoopIndex = index;
+  for (View part : parts)
+    if (!part.empty()) SetChar(CurrentChar, part.back());
+  LetterSum = static_cast<Int>(sum);
+}
+
 void modVelmora::CalcDestiny() {
   LetterSum = 0;
-  for (const Str* name : {&FirstName, &MiddleName, &LastName}) AddLetters(*name, CharValue);
+  for (View name : {View(FirstName), View(MiddleName), View(LastName)})
+    AddLetters({name}, kAllLetters);
   DestinyRaw = LetterSum;
   DestinyNumber = ReduceKeep1122(LetterSum);
-  Pick(DestinyText, "Destiny", DestinyNumber);
-  DestinyAbout = About("Destiny");
+  Pick(DestinyText, topics::Destiny, DestinyNumber);
+  DestinyAbout = topics::Destiny.About();
 }
 
 void modVelmora::CalcSoulUrge() {
-  const Str full = FullName();
   LetterSum = 0;
-  AddLetters(full, VowelValue);
+  AddLetters({FirstName, MiddleName, LastName}, kVowels);
   // Y stands in for the vowels only in a name that has none of them.
-  if (LetterSum == 0) AddLetters(full, YValue);
+  if (LetterSum == 0) AddLetters({FirstName, MiddleName, LastName}, kY);
   SoulUrgeRaw = LetterSum;
   SoulUrgeNumber = ReduceKeep1122(LetterSum);
-  Pick(SoulUrgeText, "SoulUrge", SoulUrgeNumber);
-  SoulUrgeAbout = About("SoulUrge");
+  Pick(SoulUrgeText, topics::SoulUrge, SoulUrgeNumber);
+  SoulUrgeAbout = topics::SoulUrge.About();
 }
 
 void modVelmora::CalcPersonality() {
-  const Str full = FullName();
   LetterSum = 0;
-  AddLetters(full, ConsonantValue);
+  AddLetters({FirstName, MiddleName, LastName}, kConsonants);
   PersonalityRaw = LetterSum;
   PersonalityNumber = ReduceKeep1122(LetterSum);
-  Pick(PersonalityText, "Personality", PersonalityNumber);
-  PersonalityAbout = About("Personality");
+  Pick(PersonalityText, topics::Personality, PersonalityNumber);
+  PersonalityAbout = topics::Personality.About();
 }

@@ -2,10 +2,11 @@
 #include <algorithm>
 #include <array>
 
-#include "catalogue.h"
+#include "catalogue_index.h"
 #include "modVelmora.h"
 
 using namespace rules;
+using namespace catalogue_data;
 
 namespace {
 
@@ -55,25 +56,30 @@ constexpr std::array<Band, 4> kBands = {{{26, 33}, {18, 24}, {21, 35}, {12, 18}}
 constexpr std::array<std::u16string_view, 4> kNames = {u"Mental", u"Physical", u"Emotional",
                                                        u"Intuitive"};
 
-std::u16string Rating(Plane p, int share) {
+std::u16string_view Rating(Plane p, int share) {
   if (share >= kBands[p].strongFrom) return u"Strong";
   if (share >= kBands[p].averageFrom) return u"Average";
   return u"Weak";
 }
 
 // The plane whose share exceeds every other; for a tie, the tied planes.
-std::u16string Dominant(const std::array<std::int16_t, 4>& shares) {
+void AssignDominant(std::u16string& out, const std::array<std::int16_t, 4>& shares) {
   std::int16_t best = -1;
   for (auto s : shares) best = std::max(best, s);
-  if (best == 0) return u"no single plane: this name has no letters";
-  std::u16string tied[4];
+  if (best == 0) {
+    out = u"no single plane: this name has no letters";
+    return;
+  }
+  int tied[4];
   int n = 0;
   for (int p = 0; p < 4; ++p)
-    if (shares[p] == best) tied[n++] = std::u16string(kNames[p]);
-  if (n == 1) return tied[0];
-  std::u16string text;
-  for (int i = 0; i < n; ++i) text += (i == 0 ? u"" : i + 1 == n ? u" and " : u", ") + tied[i];
-  return text + u" equally";
+    if (shares[p] == best) tied[n++] = p;
+  out.clear();
+  for (int i = 0; i < n; ++i) {
+    out += i == 0 ? u"" : i + 1 == n ? u" and " : u", ";
+    out += kNames[tied[i]];
+  }
+  if (n > 1) out += u" equally";
 }
 
 }  // namespace
@@ -83,24 +89,31 @@ void modVelmora::CalcPlanesOfExpression() {
   PhysicalLabel = u"Physical Ability ";
   EmotionalLabel = u"Emotional Ability ";
   IntuitiveLabel = u"Intuitive Ability ";
-  const Str full = FullName();
-  const Int n = Length(full);
+  const View full[] = {FirstName, MiddleName, LastName};
+  const Int n = Length(full[0].size() + full[1].size() + full[2].size());
   std::array<Int, 5> counts{};
-  for (char16_t c : full) counts[PlaneOf(c)] = Add(counts[PlaneOf(c)], 1);
+  for (View part : full)
+    for (char16_t c : part) counts[PlaneOf(c)] = Add(counts[PlaneOf(c)], 1);
   std::array<Int, 4> shares{};
   for (int p = 0; p < 4; ++p) shares[p] = Div(Mul(counts[p], 100), n);
   MentalPercent = shares[kMental];
   PhysicalPercent = shares[kPhysical];
   EmotionalPercent = shares[kEmotional];
   IntuitivePercent = shares[kIntuitive];
-  DominantPlane = Dominant(shares);
+  AssignDominant(DominantPlane, shares);
   MentalRating = Rating(kMental, MentalPercent);
   PhysicalRating = Rating(kPhysical, PhysicalPercent);
   EmotionalRating = Rating(kEmotional, EmotionalPercent);
   IntuitiveRating = Rating(kIntuitive, IntuitivePercent);
-  AspectsSummary = MentalLabel + Text(MentalPercent) + u" - " + MentalRating + u" \r\n" +
-                   PhysicalLabel + Text(PhysicalPercent) + u" - " + PhysicalRating + u" \r\n" +
-                   EmotionalLabel + Text(EmotionalPercent) + u" - " + EmotionalRating + u" \r\n" +
-                   IntuitiveLabel + Text(IntuitivePercent) + u" - " + IntuitiveRating;
-  PlanesAbout = CatalogueText("Planes/about");
+  const Str* labels[] = {&MentalLabel, &PhysicalLabel, &EmotionalLabel, &IntuitiveLabel};
+  const Str* ratings[] = {&MentalRating, &PhysicalRating, &EmotionalRating, &IntuitiveRating};
+  AspectsSummary.clear();
+  for (int p = 0; p < 4; ++p) {
+    if (p > 0) AspectsSummary += u" \r\n";
+    AspectsSummary += *labels[p];
+    AppendText(AspectsSummary, shares[p]);
+    AspectsSummary += u" - ";
+    AspectsSummary += *ratings[p];
+  }
+  PlanesAbout = topics::Planes.About();
 }

@@ -11,7 +11,7 @@ const catalogue_data::Entry* CatalogueEntry(std::string_view key) {
   return it != end && it->key == key ? it : nullptr;
 }
 
-std::u16string CatalogueText(std::string_view key) {
+std::u16string_view CatalogueText(std::string_view key) {
   const auto* e = CatalogueEntry(key);
-  return e ? std::u16string(e->text) : std::u16string();
+  return e ? e->text : std::u16string_view();
 }

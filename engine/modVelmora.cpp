@@ -1,9 +1,6 @@
 #include "modVelmora.h"
 
 #include <ctime>
-#include <string>
-
-#include "catalogue.h"
 
 std::chrono::year_month_day LocalToday() {
   const std::time_t now = std::time(nullptr);
@@ -16,47 +13,28 @@ std::chrono::year_month_day LocalToday() {
 
 modVelmora::modVelmora() : Today(LocalToday) {}
 
-modVelmora::Str modVelmora::FullName() const { return FirstName + MiddleName + LastName; }
-
-namespace {
-
-std::string Key(std::string_view topic, int selector) {
-  std::string key(topic);
-  key += '/';
-  key += std::to_string(selector);
-  return key;
-}
-
-}  // namespace
-
-void modVelmora::Pick(Str& target, std::string_view topic, int selector) {
-  if (const auto* e = CatalogueEntry(Key(topic, selector))) target.assign(e->text);
-}
-
-modVelmora::Str modVelmora::Reading(std::string_view topic, int selector) {
-  return CatalogueText(Key(topic, selector));
-}
-
-modVelmora::Str modVelmora::About(std::string_view topic) {
-  return CatalogueText(std::string(topic) + "/about");
-}
-
 modVelmora::Int modVelmora::CurrentYearNumber() const {
   return static_cast<Int>(static_cast<int>(Today().year()));
 }
 
-modVelmora::Int modVelmora::DigitSumByPosition(const Str& text) {
+// The sum is kept in a local and LoopIndex written where the loop stops, which
+// leaves what a step-by-step update would.
+modVelmora::Int modVelmora::DigitSumByPosition(View text) {
   rules::CheckLoopCounter(text);
-  Int sum = 0;
-  for (LoopIndex = 1; LoopIndex <= rules::Length(text); ++LoopIndex)
-    sum = rules::Add(sum, rules::DigitSum(std::u16string_view(text).substr(LoopIndex - 1, 1)));
-  return sum;
-}
-
-void modVelmora::AddLetters(const Str& text, Int (*value)(char16_t)) {
-  rules::CheckLoopCounter(text);
-  for (LoopIndex = 1; LoopIndex <= rules::Length(text); ++LoopIndex) {
-    CurrentChar = text.substr(LoopIndex - 1, 1);
-    LetterSum = rules::Add(LetterSum, value(CurrentChar[0]));
+  std::int32_t sum = 0;
+  Int index = 1;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') {
+      LoopIndex = index;
+      throw CalcFailure("not a digit");
+    }
+    sum += c - u'0';
+    if (sum > INT16_MAX) {
+      LoopIndex = index;
+      throw CalcFailure("16-bit overflow");
+    }
+    ++index;
   }
+  LoopIndex = index;
+  return static_cast<Int>(sum);
 }

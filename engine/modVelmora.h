@@ -3,18 +3,30 @@
 // input into and reads the results from, and the 22 calculations that fill it.
 // A calculation that fails throws CalcFailure; what it wrote before the failing
 // step stays, everything after keeps its previous value.
+//
+// Texts are UTF-16, one unit per character. A reading or an explanation is a
+// View into the built-in catalogue, whose storage lasts as long as the
+// program: it is never copied, and stays valid after the engine is gone.
+// Texts built at run time (labels, lists, the summary of the planes, the
+// working texts) are owned strings. A calculation over names of everyday
+// length allocates nothing once the owned strings have grown to fit.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "catalogue_data.h"
 #include "rules.h"
 
 class modVelmora {
  public:
   using Int = std::int16_t;
   using Str = std::u16string;
+  using View = std::u16string_view;
+  using Calculation = void (modVelmora::*)();
 
   modVelmora();
 
@@ -28,35 +40,35 @@ class modVelmora {
 
   // Results shown in the readings.
   Int LifePathNumber = 0;
-  Str LifePathText;
+  View LifePathText;
   Int DestinyNumber = 0;
-  Str DestinyText;
+  View DestinyText;
   Int SoulUrgeNumber = 0;
-  Str SoulUrgeText;
+  View SoulUrgeText;
   Int PersonalityNumber = 0;
-  Str PersonalityText;
-  Str BirthdayText;
+  View PersonalityText;
+  View BirthdayText;
   Str ChallengeList;
   Str PersonalYearNumber;
-  Str PersonalYearText;
+  View PersonalYearText;
   Int PersonalDayNumber = 0;
-  Str PersonalDayText;
+  View PersonalDayText;
   Int PersonalMonthNumber = 0;
-  Str PersonalMonthText;
+  View PersonalMonthText;
   Str PeriodLabel1, PeriodLabel2, PeriodLabel3;
-  Str PeriodText;
+  View PeriodText;
   Int CurrentPeriod = 0;
-  Str StageText1, StageText2, StageText3;
+  View StageText1, StageText2, StageText3;
   Int SubconsciousSelfNumber = 0;
-  Str SubconsciousSelfText;
+  View SubconsciousSelfText;
   Int MaturityNumber = 0;
-  Str MaturityText;
+  View MaturityText;
   Int EssenceNumber = 0;
-  Str EssenceText;
+  View EssenceText;
   Int BalanceNumber = 0;
-  Str BalanceText;
+  View BalanceText;
   Int KarmicDebtNumber = 0;
-  Str KarmicDebtText;
+  View KarmicDebtText;
 
   // Kept by one calculation for another; never shown.
   Int LifePathRaw = 0;
@@ -65,45 +77,45 @@ class modVelmora {
   Int PersonalityRaw = 0;
 
   Str PinnacleLabel1, PinnacleLabel2, PinnacleLabel3, PinnacleLabel4;
-  Str PinnacleText1, PinnacleText2, PinnacleText3, PinnacleText4;
+  View PinnacleText1, PinnacleText2, PinnacleText3, PinnacleText4;
   Str AspectsSummary;
   Str DominantPlane;
   Int HiddenPassionNumber = 0;
-  Str HiddenPassionText;
+  View HiddenPassionText;
   Str KarmicLessonsList;
   Str KarmicLessonsText;
   Int LEBridgeNumber = 0;
-  Str LEBridgeText;
+  View LEBridgeText;
   Int HPBridgeNumber = 0;
-  Str HPBridgeText;
+  View HPBridgeText;
   Int RationalThoughtNumber = 0;
-  Str RationalThoughtText;
+  View RationalThoughtText;
   Str ChallengeLabel1, ChallengeLabel2, ChallengeLabel3, ChallengeLabel4;
-  Str ChallengeText1, ChallengeText2, ChallengeText3, ChallengeText4;
+  View ChallengeText1, ChallengeText2, ChallengeText3, ChallengeText4;
 
   // One fixed explanation per topic.
-  Str PersonalMonthAbout;
-  Str BirthdayAbout;
-  Str HiddenPassionAbout;
-  Str PeriodAbout;
-  Str PersonalYearAbout;
-  Str PinnacleAbout;
-  Str SubconsciousSelfAbout;
-  Str LifePathAbout;
-  Str DestinyAbout;
-  Str KarmicLessonsAbout;
-  Str ChallengeAbout;
-  Str KarmicDebtAbout;
-  Str BalanceAbout;
-  Str PersonalDayAbout;
-  Str RationalThoughtAbout;
-  Str HPBridgeAbout;
-  Str LEBridgeAbout;
-  Str EssenceAbout;
-  Str MaturityAbout;
-  Str PersonalityAbout;
-  Str PlanesAbout;
-  Str SoulUrgeAbout;
+  View PersonalMonthAbout;
+  View BirthdayAbout;
+  View HiddenPassionAbout;
+  View PeriodAbout;
+  View PersonalYearAbout;
+  View PinnacleAbout;
+  View SubconsciousSelfAbout;
+  View LifePathAbout;
+  View DestinyAbout;
+  View KarmicLessonsAbout;
+  View ChallengeAbout;
+  View KarmicDebtAbout;
+  View BalanceAbout;
+  View PersonalDayAbout;
+  View RationalThoughtAbout;
+  View HPBridgeAbout;
+  View LEBridgeAbout;
+  View EssenceAbout;
+  View MaturityAbout;
+  View PersonalityAbout;
+  View PlanesAbout;
+  View SoulUrgeAbout;
 
   // Working values that several calculations share.
   Str CurrentDay;
@@ -119,7 +131,7 @@ class modVelmora {
   // Today's local date; tests replace it.
   std::function<std::chrono::year_month_day()> Today;
 
-  // The 22 calculations, in the engine's order.
+  // The 22 calculations, in the engine's order (kCalculationOrder below).
   void CalcPersonalMonth();
   void CalcBirthdayNumber();
   void CalcHiddenPassion();
@@ -144,20 +156,45 @@ class modVelmora {
   void CalcSoulUrge();
 
  private:
-  Str FullName() const;
-  // Assigns the entry "topic/selector" to target when it exists; otherwise
-  // target keeps what it held.
-  static void Pick(Str& target, std::string_view topic, int selector);
-  // The text of "topic/selector", empty when there is none.
-  static Str Reading(std::string_view topic, int selector);
-  static Str About(std::string_view topic);
+  // Assigns the topic's reading for number to target when there is one;
+  // otherwise target keeps what it held.
+  static void Pick(View& target, const catalogue_data::Topic& topic, int number) {
+    if (const auto* e = topic.Reading(number)) target = e->text;
+  }
   Int CurrentYearNumber() const;
   // The digit sum of a text taken position by position with LoopIndex.
-  Int DigitSumByPosition(const Str& text);
-  // Adds value(c) of every character of text to LetterSum, position by
-  // position with LoopIndex and CurrentChar.
-  void AddLetters(const Str& text, Int (*value)(char16_t));
+  Int DigitSumByPosition(View text);
+  // Adds value(c) of every character of the parts, taken as one text, to
+  // LetterSum, position by position with LoopIndex and CurrentChar.
+  template <class Value>
+  void AddLetters(std::initializer_list<View> parts, Value value);
 };
+
+// The engine's order of the 22 calculations: Proceed runs them so, and the
+// comprehensive reading shows the topics so.
+inline constexpr std::array<modVelmora::Calculation, 22> kCalculationOrder = {
+    &modVelmora::CalcPersonalMonth,
+    &modVelmora::CalcBirthdayNumber,
+    &modVelmora::CalcHiddenPassion,
+    &modVelmora::CalcLifePathPeriods,
+    &modVelmora::CalcPersonalYear,
+    &modVelmora::CalcPinnacles,
+    &modVelmora::CalcSubconsciousSelf,
+    &modVelmora::CalcLifePath,
+    &modVelmora::CalcDestiny,
+    &modVelmora::CalcKarmicLessons,
+    &modVelmora::CalcChallenges,
+    &modVelmora::CalcKarmicDebt,
+    &modVelmora::CalcBalance,
+    &modVelmora::CalcPersonalDay,
+    &modVelmora::CalcRationalThought,
+    &modVelmora::CalcHPBridge,
+    &modVelmora::CalcLEBridge,
+    &modVelmora::CalcEssence,
+    &modVelmora::CalcMaturity,
+    &modVelmora::CalcPersonality,
+    &modVelmora::CalcPlanesOfExpression,
+    &modVelmora::CalcSoulUrge};
 
 // The local calendar date.
 std::chrono::year_month_day LocalToday();

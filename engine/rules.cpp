@@ -25,14 +25,16 @@ std::int16_t Div(std::int32_t a, std::int32_t b) {
   return Checked(a / b);
 }
 
-std::int16_t Length(std::u16string_view text) {
-  if (text.size() > static_cast<std::size_t>(INT16_MAX)) throw CalcFailure("text too long");
-  return static_cast<std::int16_t>(text.size());
+std::int16_t Length(std::size_t size) {
+  if (size > static_cast<std::size_t>(INT16_MAX)) throw CalcFailure("text too long");
+  return static_cast<std::int16_t>(size);
 }
+std::int16_t Length(std::u16string_view text) { return Length(text.size()); }
 
-void CheckLoopCounter(std::u16string_view text) {
-  if (Length(text) == INT16_MAX) throw CalcFailure("position counter overflow");
+void CheckLoopCounter(std::size_t size) {
+  if (Length(size) == INT16_MAX) throw CalcFailure("position counter overflow");
 }
+void CheckLoopCounter(std::u16string_view text) { CheckLoopCounter(text.size()); }
 
 std::int16_t CharValue(char16_t c) { return c >= u'A' && c <= u'Z' ? kLetters[c - u'A'] : 0; }
 
@@ -48,9 +50,19 @@ std::int16_t DigitSum(std::u16string_view text) {
 
 std::int16_t FirstLast(std::int16_t n) {
   if (n < 10) return n;
-  const std::u16string t = Text(n);
-  return static_cast<std::int16_t>((t.front() - u'0') + (t.back() - u'0'));
+  int first = n;
+  while (first >= 10) first /= 10;
+  return static_cast<std::int16_t>(first + n % 10);
 }
+
+std::int16_t DigitSum(std::int32_t n) {
+  if (n < 0) throw CalcFailure("not a digit");
+  std::int16_t sum = 0;
+  for (; n > 0; n /= 10) sum = static_cast<std::int16_t>(sum + n % 10);
+  return sum;
+}
+
+std::int16_t ReduceDigits(std::int32_t n) { return FirstLast(FirstLast(DigitSum(n))); }
 
 std::u16string_view Trim(std::u16string_view text) {
   const auto b = text.find_first_not_of(u' ');
@@ -75,9 +87,27 @@ std::int16_t ToWhole(std::u16string_view text) {
   return Checked(negative ? -v : v);
 }
 
+void AppendText(std::u16string& out, std::int32_t n) {
+  char16_t digits[12];
+  char16_t* p = digits + 12;
+  std::uint32_t v = n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
+  do {
+    *--p = static_cast<char16_t>(u'0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  if (n < 0) *--p = u'-';
+  out.append(p, digits + 12);
+}
+
+void AssignText(std::u16string& out, std::int32_t n) {
+  out.clear();
+  AppendText(out, n);
+}
+
 std::u16string Text(std::int32_t n) {
-  const std::string s = std::to_string(n);
-  return std::u16string(s.begin(), s.end());
+  std::u16string s;
+  AppendText(s, n);
+  return s;
 }
 
 }  // namespace rules
@@ -99,7 +129,7 @@ std::int16_t ReduceDigits(std::u16string_view text) {
 
 std::int16_t ReduceKeep1122(std::int16_t& n) {
   if (n != 11 && n != 22) {
-    const std::int16_t s = rules::DigitSum(rules::Text(n));
+    const std::int16_t s = rules::DigitSum(std::int32_t{n});
     n = (s == 11 || s == 22) ? s : rules::FirstLast(rules::FirstLast(s));
   }
   return n;
@@ -111,10 +141,8 @@ std::int16_t ReduceStrKeep1122(std::u16string_view text) {
 }
 
 std::int16_t MonthNumber(std::u16string_view text) {
-  static constexpr std::u16string_view kMonths[] = {
-      u"January", u"February", u"March",     u"April",   u"May",      u"June",
-      u"July",    u"August",   u"September", u"October", u"November", u"December"};
   for (int i = 0; i < 12; ++i)
-    if (text == kMonths[i]) return static_cast<std::int16_t>(i < 9 ? i + 1 : i - 8);
+    if (!text.empty() && text[0] == kMonthNames[i][0] && text == kMonthNames[i])
+      return static_cast<std::int16_t>(i < 9 ? i + 1 : i - 8);
   return 0;
 }

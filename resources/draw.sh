@@ -79,14 +79,25 @@ convert "$TMP/bg.png" \
     -depth 8 "$OUT/background.png"
 
 # ---------------------------------------------------------------- icon
-convert -size 32x32 gradient:'rgb(124,100,158)'-'rgb(62,46,86)' \
-    \( -size 32x32 xc:black -fill white -draw 'roundrectangle 0,0 31,31 6,6' \) \
-    -alpha off -compose copy_opacity -composite -compose over \
-    -fill 'rgb(150,126,190)' -stroke none -draw "$(star 16 16 15 6.5)" \
-    -font "$SERIF_B" -pointsize 22 -gravity center \
-    -fill 'rgb(30,18,46)' -annotate +1+2 '9' \
-    -fill "$GOLD" -annotate +0+1 '9' \
-    -depth 8 "PNG32:$OUT/icon.png"
+# Drawn at 32 pixels for the window and larger for the desktop's menus, each
+# size from the same figures scaled.
+icon() {
+    local size=$1 file=$2
+    px() { awk -v v="$1" -v n="$size" 'BEGIN { printf "%g", v * n / 32 }'; }
+    convert -size "${size}x$size" gradient:'rgb(124,100,158)'-'rgb(62,46,86)' \
+        \( -size "${size}x$size" xc:black -fill white \
+           -draw "roundrectangle 0,0 $((size - 1)),$((size - 1)) $(px 6),$(px 6)" \) \
+        -alpha off -compose copy_opacity -composite -compose over \
+        -fill 'rgb(150,126,190)' -stroke none \
+        -draw "$(star "$(px 16)" "$(px 16)" "$(px 15)" "$(px 6.5)")" \
+        -font "$SERIF_B" -pointsize "$(px 22)" -gravity center \
+        -fill 'rgb(30,18,46)' -annotate "+$(px 1)+$(px 2)" '9' \
+        -fill "$GOLD" -annotate "+0+$(px 1)" '9' \
+        -depth 8 "PNG32:$file"
+}
+icon 32 "$OUT/icon.png"
+icon 48 "$OUT/icon-48.png"
+icon 128 "$OUT/icon-128.png"
 
 # ---------------------------------------------------------------- hand cursor
 # Pixel art keeps the outline crisp at cursor size. X black, o white, . clear.

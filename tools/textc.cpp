@@ -1,5 +1,7 @@
-// Turns the reading texts in engine/texts/*.txt into a C++ table, or reports
-// each entry's pieces, joins and length so a writer can hit the target length.
+// Turns the reading texts in engine/texts/*.txt into a C++ table with an index
+// per topic (its explanation, and its readings by number, so that a lookup at
+// run time is an array index), or reports each entry's pieces, joins and
+// length so a writer can hit the target length.
 //
 // File format:
 //   # comment            ignored
@@ -10,6 +12,7 @@
 //   /                    one line break between the pieces
 //   //                   two line breaks
 // A join marker after the last piece of an entry becomes the entry's tail.
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -29,7 +32,6 @@ struct Entry {
   std::string key;
   std::string file;
   std::vector<Piece> pieces;
-  bool tailMarked = false;  // a join marker stands after the last piece
 };
 
 std::string Trim(const std::string& s) {
@@ -140,17 +142,70 @@ std::string Literal(const std::string& s) {
   return o + "\"";
 }
 
+// "Topic/12" gives 12; -1 for a selector that is not a number.
+int Number(const std::string& selector) {
+  if (selector.empty() || selector.size() > 4) return -1;
+  for (char c : selector)
+    if (c < '0' || c > '9') return -1;
+  return std::stoi(selector);
+}
+
+struct TopicIndex {
+  int about = -1;                                  // entry number, -1 for none
+  std::vector<int> numbered;                       // by selector, -1 where none
+  std::vector<std::pair<std::string, int>> words;  // other selectors
+};
+
+std::map<std::string, TopicIndex> Index(const std::map<std::string, Entry>& entries, bool& ok) {
+  std::map<std::string, TopicIndex> topics;
+  int n = 0;
+  for (const auto& [k, e] : entries) {
+    const auto slash = k.find('/');
+    const std::string topic = k.substr(0, slash);
+    const std::string selector = slash == std::string::npos ? "" : k.substr(slash + 1);
+    bool name = !topic.empty();
+    for (char c : topic) name = name && (std::isalnum(static_cast<unsigned char>(c)) != 0);
+    for (char c : selector) name = name && (std::isalnum(static_cast<unsigned char>(c)) != 0);
+    if (!name || selector.empty()) {
+      ok = Fail(e.file, "key " + k + " is not Topic/selector in letters and digits");
+      ++n;
+      continue;
+    }
+    TopicIndex& t = topics[topic];
+    const int number = Number(selector);
+    if (selector == "about") {
+      t.about = n;
+    } else if (number >= 0) {
+      if (t.numbered.size() <= static_cast<std::size_t>(number)) t.numbered.resize(number + 1, -1);
+      t.numbered[number] = n;
+    } else {
+      t.words.emplace_back(selector, n);
+    }
+    ++n;
+  }
+  return topics;
+}
+
+std::string EntryRef(int n) { return n < 0 ? "nullptr" : "&kEntries[" + std::to_string(n) + "]"; }
+
+bool Write(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::cerr << "usage: textc --report file...  |  textc OUT.cpp file...\n";
+  const std::string mode = argc > 1 ? argv[1] : "";
+  const int first = mode == "--report" ? 2 : 3;
+  if (argc <= first) {
+    std::cerr << "usage: textc --report file...  |  textc OUT.cpp OUT.h file...\n";
     return 2;
   }
-  const std::string mode = argv[1];
   std::map<std::string, Entry> entries;
   bool ok = true;
-  for (int i = 2; i < argc; ++i) ok = ParseFile(argv[i], entries) && ok;
+  for (int i = first; i < argc; ++i) ok = ParseFile(argv[i], entries) && ok;
   if (!ok) return 1;
   for (const auto& [k, e] : entries)
     if (e.pieces.empty()) return Fail(e.file, "entry " + k + " has no text"), 1;
@@ -163,10 +218,14 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  const auto topics = Index(entries, ok);
+  if (!ok) return 1;
 
+  const char* kBanner =
+      "// Generated from engine/texts by tools/textc.cpp; edit the texts, not this file.\n";
   std::ostringstream o;
-  o << "// Generated from engine/texts by tools/textc.cpp; edit the texts, not this file.\n"
-       "#include \"catalogue_data.h\"\n\nnamespace catalogue_data {\n\n";
+  o << kBanner << "#include \"" << std::string(argv[2]).substr(std::string(argv[2]).rfind('/') + 1)
+    << "\"\n\nnamespace catalogue_data {\n\n";
   int n = 0;
   for (const auto& [k, e] : entries) {
     o << "static const Piece p" << n++ << "[] = {\n";
@@ -179,9 +238,31 @@ int main(int argc, char** argv) {
   for (const auto& [k, e] : entries)
     o << "    {\"" << k << "\", " << Literal(Joined(e)) << ", p" << n++ << ", " << e.pieces.size()
       << "},\n";
-  o << "};\nconst std::size_t kEntryCount = " << entries.size()
-    << ";\n\n}  // namespace catalogue_data\n";
-  std::ofstream out(mode, std::ios::binary);
-  out << o.str();
-  return out ? 0 : 1;
+  o << "};\nconst std::size_t kEntryCount = " << entries.size() << ";\n\nnamespace topics {\n";
+  for (const auto& [name, t] : topics) {
+    if (!t.numbered.empty()) {
+      o << "static const Entry* const k" << name << "Readings[] = {";
+      for (int e : t.numbered) o << EntryRef(e) << ", ";
+      o << "};\n";
+    }
+    o << "const Topic " << name << " = {" << EntryRef(t.about) << ", "
+      << (t.numbered.empty() ? "nullptr" : "k" + name + "Readings") << ", " << t.numbered.size()
+      << "};\n";
+  }
+  o << "}  // namespace topics\n\nnamespace words {\n";
+  for (const auto& [name, t] : topics)
+    for (const auto& [word, e] : t.words)
+      o << "const Entry& " << name << "_" << word << " = kEntries[" << e << "];\n";
+  o << "}  // namespace words\n\n}  // namespace catalogue_data\n";
+
+  std::ostringstream h;
+  h << kBanner << "#pragma once\n#include \"catalogue_data.h\"\n\nnamespace catalogue_data {\n\n"
+    << "// Each topic's explanation and its readings by number.\nnamespace topics {\n";
+  for (const auto& [name, t] : topics) h << "extern const Topic " << name << ";\n";
+  h << "}  // namespace topics\n\n// The entries whose selector is a word.\nnamespace words {\n";
+  for (const auto& [name, t] : topics)
+    for (const auto& [word, e] : t.words)
+      h << "extern const Entry& " << name << "_" << word << ";\n";
+  h << "}  // namespace words\n\n}  // namespace catalogue_data\n";
+  return Write(argv[2], h.str()) && Write(mode, o.str()) ? 0 : 1;
 }

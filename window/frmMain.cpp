@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "engine_text.h"
 #include "platform.h"
 #include "webpages.h"
 
@@ -483,12 +484,7 @@ QTreeWidgetItem* frmMain::Node(int position) const {
 
 void frmMain::FillLists() {
   for (int d = 1; d <= 31; ++d) cboDate->addItem(QString::number(d));
-  // Always the English names, which the engine recognises: a user's regional
-  // settings must never turn a valid birth month into an unknown one.
-  static const char* kMonths[] = {"January",   "February", "March",    "April",
-                                  "May",       "June",     "July",     "August",
-                                  "September", "October",  "November", "December"};
-  for (const char* m : kMonths) cboMonth->addItem(QString::fromLatin1(m));
+  for (const auto month : kMonthNames) cboMonth->addItem(EngineText(month));
   for (int y = 1900; y <= 2050; ++y) cboYear->addItem(QString::number(y));
   cboMonth->setCurrentIndex(0);
   cboDate->setCurrentIndex(0);

@@ -5,7 +5,7 @@
 
 #include "frmMain.h"
 #include "platform.h"
-#include "readings.h"
+#include "topics.h"
 
 namespace {
 

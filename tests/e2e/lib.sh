@@ -1,7 +1,7 @@
 # Shared by the end-to-end scripts, sourced with the program's path as the
-# script's first argument. It re-runs the script under a private Xvfb
-# server and gives it a private HOME, configuration and runtime folder, so
-# the scripts can run side by side and leave nothing behind.
+# script's first argument. It gives the script a private Xvfb server and a
+# private HOME, configuration and runtime folder, so the scripts can run side
+# by side and leave nothing behind.
 # shellcheck disable=SC2034 # the names set here are used by the scripts
 set -Eeuo pipefail
 # Names the command that stopped a script, which set -e alone keeps quiet.
@@ -11,16 +11,20 @@ trap 'echo "FAIL: ${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND" >&2' ERR
 
 APP=${1:?usage: $0 path/to/quorvane}
 
-for tool in xvfb-run xauth xdotool import convert compare; do
+for tool in Xvfb xauth xdotool import convert compare timeout pgrep; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed"
     exit 77
   fi
 done
 
-if [[ -z ${QUORVANE_E2E_DISPLAY:-} ]]; then
-  export QUORVANE_E2E_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$@"
+# The whole script has a limit below ctest's, so that it can still report
+# and clean up: at the limit, timeout stops the script and everything it
+# started.
+E2E_SECONDS=${E2E_SECONDS:-45}
+if [[ -z ${QUORVANE_E2E_LIMITED:-} ]]; then
+  export QUORVANE_E2E_LIMITED=1
+  exec timeout --kill-after=10 "$E2E_SECONDS" bash "$0" "$@"
 fi
 
 TMP=$(mktemp -d)
@@ -55,11 +59,46 @@ chmod +x "$TMP/bin/xdg-open"
 export PATH=$TMP/bin:$PATH
 
 APP_PIDS=()
+XVFB_PID=
+
+# Ends a process: asks it to, and kills it if it is still there after five
+# seconds.
+stop_process() {
+  kill "$1" 2>/dev/null || return 0
+  wait_until 5 stopped "$1" 2>/dev/null || kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+# What a failed run leaves to read: the visible windows, the lock file and
+# which started programs still run.
+show_state() {
+  local id pid
+  echo "--- visible windows (id, PID, geometry, title)"
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
+    local X=? Y=? WIDTH=? HEIGHT=? SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null || true)"
+    echo "$id PID $(xdotool getwindowpid "$id" 2>/dev/null || echo ?)" \
+      "${WIDTH}x$HEIGHT+$X+$Y \"$(xdotool getwindowname "$id" 2>/dev/null || true)\""
+  done
+  echo "--- lock file $LOCK"
+  if [[ -e $LOCK ]]; then
+    ls -l "$LOCK"
+    cat -v "$LOCK"
+  else
+    echo "(none)"
+  fi
+  echo "--- started programs"
+  for pid in "${APP_PIDS[@]}"; do
+    if running "$pid"; then echo "$pid running"; else echo "$pid ended"; fi
+  done
+}
+
 cleanup() {
   local rc=$?
+  if ((rc != 0 && rc != 77)); then show_state >&2 || true; fi
   if declare -F test_cleanup >/dev/null; then test_cleanup || true; fi
-  for pid in "${APP_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${APP_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  for pid in "${APP_PIDS[@]}"; do stop_process "$pid"; done
+  [[ -z $XVFB_PID ]] || stop_process "$XVFB_PID"
   if ((rc != 0)) && [[ -s $TMP/app.log ]]; then
     echo "--- program output" >&2
     cat "$TMP/app.log" >&2
@@ -68,6 +107,7 @@ cleanup() {
   exit "$rc"
 }
 trap cleanup EXIT
+trap 'fail "stopped by SIGTERM (the time limit is $E2E_SECONDS s)"' TERM
 
 fail() {
   echo "FAIL: $*" >&2
@@ -86,13 +126,28 @@ write_conf() {
 # The update reminder stays away when the stored date is today's.
 fresh_conf() { write_conf "$(today)"; }
 
-# Runs a command every tenth of a second until it succeeds; fails after the
-# given number of seconds.
+# Runs a command every tenth of a second until it succeeds; gives up after
+# the given number of seconds, and with "--while PID" as soon as that
+# process has ended (after one last try), saying why on stderr.
 wait_until() {
-  local tries=$(($1 * 10))
+  local pid=
+  if [[ $1 == --while ]]; then
+    pid=$2
+    shift 2
+  fi
+  local seconds=$1
   shift
+  local deadline=$((${EPOCHREALTIME//[!0-9]/} + seconds * 1000000))
   until "$@"; do
-    ((tries-- > 0)) || return 1
+    if [[ -n $pid ]] && stopped "$pid"; then
+      "$@" && return 0
+      echo "-- PID $pid ended while waiting for: $*" >&2
+      return 1
+    fi
+    if ((${EPOCHREALTIME//[!0-9]/} >= deadline)); then
+      echo "-- gave up after $seconds s waiting for: $*" >&2
+      return 1
+    fi
     sleep 0.1
   done
 }
@@ -107,6 +162,28 @@ start_app() {
 running() { kill -0 "$1" 2>/dev/null; }
 stopped() { ! running "$1"; }
 
+# The X server picks a free display itself and names it (-displayfd), so
+# scripts started side by side never pick the same one. It must not reset
+# when its last client leaves: a reset drops a program that is just
+# connecting, as when an xdotool poll ends while the program starts. Only
+# clients with its cookie get in; it reads the cookie from a file of its
+# own, whatever display number the file gives.
+start_x_server() {
+  local cookie
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  xauth -q -f "$TMP/server-auth" add :0 . "$cookie" 2>/dev/null
+  : >"$TMP/display"
+  Xvfb -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$TMP/server-auth" -displayfd 3 \
+    3>"$TMP/display" >>"$TMP/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  # The number is ready once its line is complete.
+  display_known() { local n; IFS= read -r n <"$TMP/display" && [[ $n =~ ^[0-9]+$ ]]; }
+  wait_until --while "$XVFB_PID" 10 display_known || fail "Xvfb did not start: $(cat "$TMP/xvfb.log")"
+  export DISPLAY=:$(<"$TMP/display") XAUTHORITY=$TMP/xauthority
+  xauth -q add "$DISPLAY" . "$cookie" 2>/dev/null
+}
+start_x_server
+
 # Visible windows with exactly this title; Qt also keeps an unmapped helper
 # window named after the program, which must not count as a box.
 windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
@@ -114,25 +191,47 @@ count_windows() { windows "$1" | grep -c . || true; }
 has_windows() { (($(count_windows "$1") >= ${2:-1})); }
 no_windows() { (($(count_windows "$1") == 0)); }
 
-# Waits for a window with this title and prints its id.
+# Waits, while the last started program runs, for a window with this title
+# and prints its id.
 wait_window() {
-  wait_until "${2:-15}" has_windows "$1" || fail "no window titled \"$1\" appeared"
+  wait_until --while "${APP_PID:-}" "${2:-15}" has_windows "$1" ||
+    fail "no window titled \"$1\" appeared"
   windows "$1" | head -n 1
 }
 
-# Waits for a window with this title other than the given ones and prints
-# its id.
+# Waits, while the last started program runs, for a window with this title
+# other than the given ones and prints its id.
 wait_new_window() {
   local title=$1
   shift
-  local tries=150 id
-  while ((tries-- > 0)); do
+  NEW_WINDOW=
+  new_window() {
+    local id
     for id in $(windows "$title"); do
-      [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
+      [[ " $* " == *" $id "* ]] || { NEW_WINDOW=$id; return 0; }
     done
-    sleep 0.1
-  done
-  fail "no further window titled \"$title\" appeared"
+    return 1
+  }
+  wait_until --while "${APP_PID:-}" 15 new_window "$@" ||
+    fail "no further window titled \"$title\" appeared"
+  echo "$NEW_WINDOW"
+}
+
+# Visible windows of the last started program.
+app_windows() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true; }
+count_app_windows() { app_windows | grep -c . || true; }
+
+# Waits until the main window's program has handled the input sent so far:
+# it opens its File menu only after the events before. Closes the menu again.
+wait_input_handled() {
+  local before
+  before=$(count_app_windows)
+  menu_shown() { (($(count_app_windows) > before)); }
+  menu_gone() { (($(count_app_windows) == before)); }
+  keys_to "$MAIN" alt+f
+  wait_until --while "$APP_PID" 5 menu_shown || fail "the File menu did not open"
+  xdotool key Escape
+  wait_until --while "$APP_PID" 5 menu_gone || fail "the File menu did not close"
 }
 
 # Without a window manager nothing hands the focus back when a box closes.
@@ -207,6 +306,10 @@ count_colour() {
 # Addresses the fake xdg-open received, one a line.
 urls() { cat "$URLS" 2>/dev/null || true; }
 url_count_at_least() { (($(urls | grep -c . || true) >= $1)); }
+# True once no recording xdg-open runs: a program that has ended started
+# its openers before it ended, so the record then holds every page it asked
+# for.
+pages_recorded() { ! pgrep -f -- "$TMP/bin/xdg-open" >/dev/null; }
 
 # Waits for the program to end by itself and checks its exit status.
 expect_exit() {

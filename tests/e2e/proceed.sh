@@ -15,7 +15,7 @@ tree_lower_rows_blank || fail "the tree shows more than its four top rows at the
 page_click "$MAIN" "${PROCEED[@]}"
 BOX=$(wait_window "$BOX_TITLE")
 keys_to "$BOX" Return
-wait_until 5 no_windows "$BOX_TITLE" || fail "the box did not close"
+wait_until --while "$APP_PID" 5 no_windows "$BOX_TITLE" || fail "the box did not close"
 input_page_in_front || fail "the input page left the front"
 
 step "letters typed in lower case show in upper case"
@@ -33,7 +33,7 @@ differ=$(compare -metric AE "$TMP/first.png" "$TMP/middle.png" null: 2>&1 || tru
 
 step "Proceed brings the reading page and opens Numerology"
 page_click "$MAIN" "${PROCEED[@]}"
-wait_until 5 reading_page_in_front || fail "the reading page did not come to the front"
+wait_until --while "$APP_PID" 5 reading_page_in_front || fail "the reading page did not come to the front"
 no_windows "$BOX_TITLE" || fail "a box appeared"
 (($(count_colour '#800080' 270 40 $((PAGE_X + 12)) $((PAGE_Y + 10))) > 50)) ||
   fail "no reading in the reading colour at the top of the view"

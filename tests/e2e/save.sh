@@ -50,13 +50,13 @@ type_to "$MAIN" 17
 keys_to "$MAIN" Tab
 type_to "$MAIN" 1985
 page_click "$MAIN" "${PROCEED[@]}"
-wait_until 5 reading_page_in_front || fail "the reading page did not come to the front"
+wait_until --while "$APP_PID" 5 reading_page_in_front || fail "the reading page did not come to the front"
 
 step "the comprehensive reading saved as report.rtf"
 choose_node "Comprehensive Reading"
 save_as "$OUT/report" >/dev/null
-wait_until 10 test -s "$REPORT" || fail "no $REPORT was written"
-wait_until 5 no_windows "$BOX_TITLE" || fail "the dialog stayed open"
+wait_until --while "$APP_PID" 10 test -s "$REPORT" || fail "no $REPORT was written"
+wait_until --while "$APP_PID" 5 no_windows "$BOX_TITLE" || fail "the dialog stayed open"
 [[ $(ls "$OUT") == report.rtf ]] || fail "the folder holds: $(ls "$OUT")"
 
 step "title and headings in bold, in the reading's order, in the reading colour"
@@ -87,7 +87,7 @@ DIALOG=$(save_as "$OUT/report")
 QUESTION=$(wait_new_window "$BOX_TITLE" "$DIALOG")
 keys_to "$QUESTION" Return
 only_dialog() { [[ $(windows "$BOX_TITLE") == "$DIALOG" ]]; }
-wait_until 5 only_dialog || fail "No did not close the question alone"
+wait_until --while "$APP_PID" 5 only_dialog || fail "No did not close the question alone"
 cmp -s "$REPORT" "$TMP/first.rtf" || fail "No changed the file"
 
 step "Yes replaces it with the reading now shown"
@@ -95,9 +95,9 @@ keys_to "$DIALOG" Return
 QUESTION=$(wait_new_window "$BOX_TITLE" "$DIALOG")
 # No is the question's default button; Y picks Yes.
 keys_to "$QUESTION" y
-wait_until 5 no_windows "$BOX_TITLE" || fail "the dialog stayed open after Yes"
+wait_until --while "$APP_PID" 5 no_windows "$BOX_TITLE" || fail "the dialog stayed open after Yes"
 replaced() { ! cmp -s "$REPORT" "$TMP/first.rtf"; }
-wait_until 5 replaced || fail "Yes left the file as it was"
+wait_until --while "$APP_PID" 5 replaced || fail "Yes left the file as it was"
 html_of "$REPORT"
 html_bold >"$TMP/bold"
 grep -q -F "Your Current LifePath Period Number is: " "$TMP/bold" ||

@@ -19,8 +19,7 @@ expect_exit "$SECOND" 5
 no_windows "$BOX_TITLE" || fail "the box is still open"
 # Its main window closes unseen, which opens the thank-you page like any close.
 wait_until 5 url_count_at_least 1 || fail "the refused start opened no page"
-# Time for a second, unwanted address to arrive as well.
-sleep 0.3
+wait_until 5 pages_recorded || fail "a page opener is still running"
 [[ $(urls) == "$SITE/thankyou-for-using-quorvane.php" ]] || fail "pages opened: $(urls)"
 
 step "the first instance runs on, with its one window"

@@ -13,7 +13,7 @@ eval "$(xdotool getwindowgeometry --shell "$MAIN")"
 [[ ${WIDTH}x$HEIGHT == 626x458 ]] || fail "window is ${WIDTH}x$HEIGHT, not 626x458"
 
 step "input page in front"
-wait_until 5 input_page_in_front || fail "page area shows $(page_colour_at 2 200), not the input page"
+wait_until --while "$APP_PID" 5 input_page_in_front || fail "page area shows $(page_colour_at 2 200), not the input page"
 # The reading view's white is not there while the input page is in front.
 [[ $(page_colour_at 10 150) != 255,255,255 ]] || fail "the reading view shows at the start"
 
@@ -23,5 +23,6 @@ grep -qx "LastUpdate=$(today)" "$CONF" || fail "setting holds: $(cat "$CONF" 2>/
 step "File > Exit ends the program and opens the thank-you page"
 quit_via_menu
 wait_until 5 url_count_at_least 1 || fail "no page was opened at the close"
+wait_until 5 pages_recorded || fail "a page opener is still running"
 [[ $(urls) == "$SITE/thankyou-for-using-quorvane.php" ]] || fail "pages opened: $(urls)"
 [[ ! -e $LOCK ]] || fail "the instance lock is left behind after a clean exit"

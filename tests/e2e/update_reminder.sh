@@ -14,7 +14,7 @@ no_windows "$MAIN_TITLE" || fail "the main window showed before the question was
 
 step "Return answers Yes: the try-us page, then the window"
 keys_to "$BOX" Return
-wait_until 5 url_count_at_least 1 || fail "Yes opened no page"
+wait_until --while "$APP_PID" 5 url_count_at_least 1 || fail "Yes opened no page"
 [[ $(urls) == "$SITE/try-us-quorvane.html" ]] || fail "pages opened: $(urls)"
 MAIN=$(wait_window "$MAIN_TITLE")
 [[ $(xdotool getwindowpid "$MAIN") == "$APP_PID" ]] || fail "the window is not the program's"

@@ -255,29 +255,7 @@ TEST(Derived, PlanesFailOnAnEmptyNameAfterTheCaptions) {
 
 // Run all 22 in the engine's order, as Proceed does.
 void RunAll(modVelmora& e) {
-  void (modVelmora::*const order[])() = {&modVelmora::CalcPersonalMonth,
-                                         &modVelmora::CalcBirthdayNumber,
-                                         &modVelmora::CalcHiddenPassion,
-                                         &modVelmora::CalcLifePathPeriods,
-                                         &modVelmora::CalcPersonalYear,
-                                         &modVelmora::CalcPinnacles,
-                                         &modVelmora::CalcSubconsciousSelf,
-                                         &modVelmora::CalcLifePath,
-                                         &modVelmora::CalcDestiny,
-                                         &modVelmora::CalcKarmicLessons,
-                                         &modVelmora::CalcChallenges,
-                                         &modVelmora::CalcKarmicDebt,
-                                         &modVelmora::CalcBalance,
-                                         &modVelmora::CalcPersonalDay,
-                                         &modVelmora::CalcRationalThought,
-                                         &modVelmora::CalcHPBridge,
-                                         &modVelmora::CalcLEBridge,
-                                         &modVelmora::CalcEssence,
-                                         &modVelmora::CalcMaturity,
-                                         &modVelmora::CalcPersonality,
-                                         &modVelmora::CalcPlanesOfExpression,
-                                         &modVelmora::CalcSoulUrge};
-  for (auto calc : order) {
+  for (auto calc : kCalculationOrder) {
     try {
       (e.*calc)();
     } catch (const CalcFailure&) {

@@ -6,7 +6,7 @@
 #include "util.h"
 
 struct CoreCase {
-  const char *first, *middle, *last;
+  const char16_t *first, *middle, *last;
   int destinyRaw, destiny, soulRaw, soul, personalityRaw, personality;
 };
 
@@ -14,7 +14,10 @@ class CoreNames : public testing::TestWithParam<CoreCase> {};
 TEST_P(CoreNames, TotalsAndNumbers) {
   const auto& c = GetParam();
   modVelmora e;
-  Capture(e, {c.first, c.middle, c.last, "1", "January", "1900"});
+  Capture(e, {"", "", "", "1", "January", "1900"});
+  e.FirstName = c.first;
+  e.MiddleName = c.middle;
+  e.LastName = c.last;
   e.CalcDestiny();
   e.CalcSoulUrge();
   e.CalcPersonality();
@@ -32,17 +35,17 @@ TEST_P(CoreNames, TotalsAndNumbers) {
   EXPECT_EQ(e.PersonalityAbout, CatalogueText("Personality/about"));
 }
 INSTANTIATE_TEST_SUITE_P(Names, CoreNames,
-                         testing::Values(CoreCase{"JOHN", "", "SMITH", 44, 8, 15, 6, 29, 11},
-                                         CoreCase{"BEN", "", "HOLT", 31, 4, 11, 11, 20, 2},
-                                         CoreCase{"LYNN", "", "WYNN", 42, 6, 14, 5, 42, 6},
-                                         CoreCase{"MARY-ANN", "", "O'NEIL", 60, 6, 22, 22, 38, 11},
-                                         CoreCase{"123", "", "45", 0, 0, 0, 0, 0, 0},
-                                         CoreCase{"", "", "", 0, 0, 0, 0, 0, 0},
+                         testing::Values(CoreCase{u"JOHN", u"", u"SMITH", 44, 8, 15, 6, 29, 11},
+                                         CoreCase{u"BEN", u"", u"HOLT", 31, 4, 11, 11, 20, 2},
+                                         CoreCase{u"LYNN", u"", u"WYNN", 42, 6, 14, 5, 42, 6},
+                                         CoreCase{u"MARY-ANN", u"", u"O'NEIL", 60, 6, 22, 22, 38, 11},
+                                         CoreCase{u"123", u"", u"45", 0, 0, 0, 0, 0, 0},
+                                         CoreCase{u"", u"", u"", 0, 0, 0, 0, 0, 0},
                                          // the middle name adds to all three totals
-                                         CoreCase{"JOHN", "PAUL", "SMITH", 58, 4, 19, 1, 39, 3},
+                                         CoreCase{u"JOHN", u"PAUL", u"SMITH", 58, 4, 19, 1, 39, 3},
                                          // lower-case and accented letters add nothing
-                                         CoreCase{"john", "\xC9", "SMITH", 24, 6, 9, 9, 15, 6}),
-                         CASE_NAMES(std::string(p.first) + "_" + p.middle + "_" + p.last));
+                                         CoreCase{u"john", u"\u00C9", u"SMITH", 24, 6, 9, 9, 15, 6}),
+                         CASE_NAMES(A(p.first) + "_" + A(p.middle) + "_" + A(p.last)));
 
 TEST(Names, ZeroShowsTheNoReadingNoteNotAnEarlierReading) {
   modVelmora e;
@@ -182,8 +185,9 @@ TEST(Names, KarmicLessonsTextForm) {
   modVelmora e;
   Capture(e, {"JOHN", "", "SMITH", "1", "January", "1900"});
   e.CalcKarmicLessons();
-  EXPECT_EQ(e.KarmicLessonsText, u"\r\n3\r\n" + CatalogueText("KarmicLessons/3") + u"\r\n7\r\n" +
-                                     CatalogueText("KarmicLessons/7"));
+  EXPECT_EQ(e.KarmicLessonsText, u"\r\n3\r\n" + std::u16string(CatalogueText("KarmicLessons/3")) +
+                                     u"\r\n7\r\n" +
+                                     std::u16string(CatalogueText("KarmicLessons/7")));
 }
 
 TEST(Names, NoReadingNotesReplaceEarlierReadings) {

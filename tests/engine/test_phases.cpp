@@ -81,6 +81,9 @@ TEST(Labels, EveryPeriodAndPinnacleLabelToTheLetter) {
   }
   EXPECT_EQ(ChallengeLabelText(1) + u"0", u"First Challenge Number is 0");
   EXPECT_EQ(ChallengeLabelText(4) + u"8", u"Fourth Challenge Number is 8");
+  // a position outside 1..4 has no label, as a number without a pinnacle has none
+  EXPECT_EQ(ChallengeLabelText(0), u"");
+  EXPECT_EQ(ChallengeLabelText(5), u"");
 }
 
 struct PeriodCase {

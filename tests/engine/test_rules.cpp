@@ -95,7 +95,7 @@ TEST(Rules, SixteenBitLimits) {
   EXPECT_THROW(rules::Div(1, 0), CalcFailure);
   EXPECT_EQ(rules::Length(std::u16string(32767, u'A')), 32767);
   EXPECT_THROW(rules::Length(std::u16string(32768, u'A')), CalcFailure);
-  // A name of 3640 letters Z (value 8) stays in range; 4096 do not.
+  // A name of 4095 letters Z (value 8) sums to 32760 and stays in range; 4096 do not.
   EXPECT_EQ(NameValue(std::u16string(4095, u'Z')), 32760);
   EXPECT_THROW(NameValue(std::u16string(4096, u'Z')), CalcFailure);
 }

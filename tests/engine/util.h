@@ -1,14 +1,22 @@
 #pragma once
 #include <chrono>
-#include <codecvt>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "modVelmora.h"
 
-inline std::u16string U(std::string_view s) { return std::u16string(s.begin(), s.end()); }
+// An ASCII text as UTF-16; write u"" literals for anything else.
+inline std::u16string U(std::string_view s) {
+  std::u16string out;
+  for (char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) throw std::invalid_argument("U() takes ASCII only");
+    out += static_cast<char16_t>(c);
+  }
+  return out;
+}
 
-inline std::string A(const std::u16string& s) {
+inline std::string A(std::u16string_view s) {
   std::string out;
   for (char16_t c : s) out += c < 128 ? static_cast<char>(c) : '?';
   return out;

@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 #include <csignal>
 
-#include "readings.h"
+#include "topics.h"
 #include "webpages.h"
 #include "window_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 
 #include "catalogue.h"
-#include "readings.h"
+#include "topics.h"
 #include "window_fixture.h"
 
 namespace {

@@ -76,8 +76,8 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
   *os << '[' << l.join("|").toStdString() << ']';
 }
 
-inline QString Q(const std::u16string& s) { return QString::fromStdU16String(s); }
+inline QString Q(std::u16string_view s) { return QString::fromUtf16(s.data(), std::ssize(s)); }
 // Line breaks of the engine's texts as the view's paragraphs.
-inline QString P(const std::u16string& s) {
+inline QString P(std::u16string_view s) {
   return Q(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
