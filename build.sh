@@ -9,7 +9,7 @@ packages=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xd
           fonts-dejavu-core)
 if [[ $mode == test ]]; then
   packages+=(xvfb xauth xdotool x11-utils imagemagick procps cups ghostscript poppler-utils
-             unrtf desktop-file-utils)
+             unrtf desktop-file-utils xclip)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,6 @@
 // Picture buttons, link labels and menus.
+#include <QEvent>
+
 #include "frmMain.h"
 #include "platform.h"
 #include "webpages.h"
@@ -16,6 +18,22 @@ void frmMain::TrackButtonHover(PictureButton* button, float x, float y, int norm
     button->grabMouse();
     button->setPixmap(IMG.Picture(hoverPicture));
   }
+}
+
+// The capture exists only to see the pointer leave a button the user is
+// looking at. Once a modal window blocks the main window, or a page is raised
+// over the button, it would swallow clicks meant for what now shows there, so
+// it ends; the button keeps its picture until the pointer next moves over it.
+void frmMain::EndHiddenCapture(bool blocked) {
+  auto* button = qobject_cast<PictureButton*>(QWidget::mouseGrabber());
+  if (!button || button->window() != this) return;
+  const QPoint middle = button->mapTo(this, button->rect().center());
+  if (blocked || childAt(middle) != button) button->releaseMouse();
+}
+
+bool frmMain::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked) EndHiddenCapture(true);
+  return QMainWindow::event(event);
 }
 
 void frmMain::picExit_MouseMove(int, int, float x, float y) {

@@ -242,6 +242,9 @@ void frmMain::BuildInputPage() {
   Place(picProceed, 3075, 4680, 1260, 390);
 
   for (QLabel* label : {Label1, Label4, Label5, Label6, Label3, Label7}) FitCaption(label);
+  auto* frameStyle = new PageFrameStyle;
+  frameStyle->setParent(Picture1);
+  for (QGroupBox* frame : {Frame1, fraName, fraBirthDay}) frame->setStyle(frameStyle);
 }
 
 void frmMain::BuildReadingPage() {
@@ -250,7 +253,7 @@ void frmMain::BuildReadingPage() {
   PaintPage(Picture2);
   Place(Picture2, 4730, 840, 4450, 5200);
 
-  RTB = new QTextEdit(Picture2);
+  RTB = new RichTextBox(Picture2);
   RTB->setObjectName(QStringLiteral("RTB"));
   RTB->setReadOnly(true);
   RTB->setFont(WindowFont());
@@ -258,6 +261,8 @@ void frmMain::BuildReadingPage() {
   // A read-only view has nothing to undo; recording every append only costs time.
   RTB->setUndoRedoEnabled(false);
   RTB->viewport()->setMouseTracking(true);
+  // Its Copy would put the reading on the clipboard past the guard.
+  RTB->setContextMenuPolicy(Qt::NoContextMenu);
   QPalette p = RTB->palette();
   p.setColor(QPalette::Base, Qt::white);
   p.setColor(QPalette::Text, Qt::black);
@@ -325,7 +330,10 @@ void frmMain::ConnectHandlers() {
           [this](QTreeWidgetItem* item) { TV_NodeClick(item); });
   TV->installEventFilter(this);
   connect(RTB, &QTextEdit::textChanged, this, [this] { RTB_Change(); });
-  RTB->viewport()->installEventFilter(this);
+  connect(RTB, &RichTextBox::MouseDown, this, [this] { RTB_MouseDown(); });
+  connect(RTB, &RichTextBox::MouseMove, this, [this] { RTB_MouseMove(); });
+  connect(RTB, &RichTextBox::MouseUp, this, [this] { RTB_MouseUp(); });
+  connect(RTB, &RichTextBox::Click, this, [this] { RTB_Click(); });
 
   connect(picExit, &PictureButton::Click, this, [this] { picExit_Click(); });
   connect(picHelp, &PictureButton::Click, this, [this] { picHelp_Click(); });
@@ -337,6 +345,7 @@ void frmMain::ConnectHandlers() {
   connect(picPrint, &PictureButton::MouseMove, this, &frmMain::picPrint_MouseMove);
   connect(picProceed, &PictureButton::MouseMove, this, &frmMain::picProceed_MouseMove);
   connect(picSave, &PictureButton::MouseMove, this, &frmMain::picSave_MouseMove);
+  for (QWidget* page : {Picture1, Picture2, Picture3}) page->installEventFilter(this);
 
   connect(lblHelp0, &ClickLabel::Click, this, [this] { lblHelp_Click(0); });
   connect(lblHelp1, &ClickLabel::Click, this, [this] { lblHelp_Click(1); });
@@ -359,22 +368,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (watched == RTB->viewport()) {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-        RTB_MouseDown();
-        break;
-      case QEvent::MouseMove:
-        RTB_MouseMove();
-        break;
-      case QEvent::MouseButtonRelease:
-        RTB_MouseUp();
-        RTB_Click();
-        break;
-      default:
-        break;
-    }
-  }
+  if (event->type() == QEvent::ZOrderChange &&
+      (watched == Picture1 || watched == Picture2 || watched == Picture3))
+    EndHiddenCapture(false);
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -13,7 +13,6 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QAction;
@@ -29,6 +28,9 @@ class frmMain : public QMainWindow {
   // Fills the tree and the lists, refuses a second instance, runs the
   // start-up routine. False when the window was unloaded instead.
   bool Form_Load();
+
+  // A node of the tree by its 1-based position in the order of adding.
+  QTreeWidgetItem* Node(int position) const;
 
   // Input and the Proceed road.
   bool ValidateInput();
@@ -110,7 +112,7 @@ class frmMain : public QMainWindow {
   QLabel* Label7 = nullptr;
   QComboBox* cboYear = nullptr;
   PictureButton* picProceed = nullptr;
-  QTextEdit* RTB = nullptr;
+  RichTextBox* RTB = nullptr;
   PictureButton* picPrint = nullptr;
   PictureButton* picSave = nullptr;
   ClickLabel* lblHelp0 = nullptr;
@@ -128,6 +130,7 @@ class frmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -143,12 +146,10 @@ class frmMain : public QMainWindow {
   bool TypedIntoNameBox(QLineEdit* box, QKeyEvent* event);
   // Runs one calculation; a failing one is skipped, keeping what it wrote.
   void Run(void (modVelmora::*calc)());
+  // Ends a picture button's capture once a modal window blocks the main
+  // window or another page covers the button.
+  void EndHiddenCapture(bool blocked);
 
- public:
-  // A node of the tree by its 1-based position in the order of adding.
-  QTreeWidgetItem* Node(int position) const;
-
- private:
   Platform& platform_;
   ReadingView view_;
 };

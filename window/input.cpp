@@ -17,6 +17,28 @@ QString TrimBlanks(const QString& text) {
   return text.mid(b, e - b);
 }
 
+// Each character to its single upper-case character, where it has one. The
+// full rules would turn a sharp s into "SS", which changes the numbers and lets
+// a name outgrow its box; an accented capital has no letter value anyway.
+QString UpperCaseEach(const QString& text) {
+  QString upper = text;
+  for (qsizetype i = 0; i < upper.size(); ++i) {
+    const bool pair = upper[i].isHighSurrogate() && i + 1 < upper.size() &&
+                      upper[i + 1].isLowSurrogate();
+    if (!pair) {
+      upper[i] = upper[i].toUpper();
+      continue;
+    }
+    const char32_t u = QChar::toUpper(QChar::surrogateToUcs4(upper[i], upper[i + 1]));
+    if (QChar::requiresSurrogates(u)) {
+      upper[i] = QChar(QChar::highSurrogate(u));
+      upper[i + 1] = QChar(QChar::lowSurrogate(u));
+    }
+    ++i;
+  }
+  return upper;
+}
+
 }  // namespace
 
 bool frmMain::ValidateInput() {
@@ -44,9 +66,9 @@ bool frmMain::ValidateInput() {
 
 void frmMain::cmdNext_Click() {
   if (!ValidateInput()) return;
-  engine.FirstName = TrimBlanks(txtFirstName->text()).toUpper().toStdU16String();
-  engine.MiddleName = TrimBlanks(txtMiddleName->text()).toUpper().toStdU16String();
-  engine.LastName = TrimBlanks(txtLastName->text()).toUpper().toStdU16String();
+  engine.FirstName = UpperCaseEach(TrimBlanks(txtFirstName->text())).toStdU16String();
+  engine.MiddleName = UpperCaseEach(TrimBlanks(txtMiddleName->text())).toStdU16String();
+  engine.LastName = UpperCaseEach(TrimBlanks(txtLastName->text())).toStdU16String();
   engine.BirthMonth = TrimBlanks(cboMonth->currentText()).toStdU16String();
   engine.BirthDay = TrimBlanks(cboDate->currentText()).toStdU16String();
   engine.BirthYear = TrimBlanks(cboYear->currentText()).toStdU16String();

@@ -51,8 +51,13 @@ void QtPlatform::WriteSetting(const QString& name, const QString& value) {
   settings.setValue(name, value);
 }
 
+// On X the text selected with the mouse is also a selection any program can
+// paste with a middle click, so that one is emptied too.
 void QtPlatform::ClearClipboard() {
-  if (auto* clipboard = QGuiApplication::clipboard()) clipboard->clear();
+  auto* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return;
+  clipboard->clear(QClipboard::Clipboard);
+  if (clipboard->supportsSelection()) clipboard->clear(QClipboard::Selection);
 }
 
 QString QtPlatform::SaveFileName(QWidget* parent, const SaveDialog& s) {

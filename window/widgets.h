@@ -3,6 +3,8 @@
 // clickable label, and the image list of the button pictures.
 #include <QLabel>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QTextEdit>
 #include <QVector>
 
 // A picture box that reports clicks and every mouse move it receives, with
@@ -20,9 +22,31 @@ class PictureButton : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   bool pressed_ = false;
+};
+
+// The reading view. It reports the mouse events over its page after it has
+// handled them itself: on X it hands a selection made with the mouse to the
+// primary selection as it handles the release, and the handlers of these
+// events must come after that.
+class RichTextBox : public QTextEdit {
+  Q_OBJECT
+ public:
+  using QTextEdit::QTextEdit;
+
+ signals:
+  void MouseDown();
+  void MouseMove();
+  void MouseUp();
+  void Click();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // A label that reports a click.
@@ -36,6 +60,17 @@ class ClickLabel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The frames of a page: the application's style with the border of a frame
+// drawn as a line only, so that its inside shows the page colour instead of
+// the lighter panel the style lays over it.
+class PageFrameStyle : public QProxyStyle {
+  Q_OBJECT
+ public:
+  using QProxyStyle::QProxyStyle;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
 };
 
 // The button pictures, by 1-based position.

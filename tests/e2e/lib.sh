@@ -48,7 +48,6 @@ URLS=$TMP/urls
 SITE=https://www.quorvane.example
 MAIN_TITLE='Quorvane v1.0'
 BOX_TITLE='Quorvane'
-MENU_BAR=18
 
 # Pages open through xdg-open on PATH; this one only records the address.
 cat >"$TMP/bin/xdg-open" <<EOF
@@ -250,9 +249,186 @@ type_to() {
   xdotool type --delay 30 "$2"
 }
 
-# A left click at a point of the main window's client area (below the menu
-# bar).
-click() { xdotool mousemove --window "$1" "$2" $(($3 + MENU_BAR)) click 1; }
+# Positions come from the window's layout, given in twips (1/1440 inch, 15 to
+# a pixel): the client area is 626 x 440 pixels, whatever the font. Only the
+# menu bar above it is as tall as its font makes it, so the client area's top
+# is read off the window's height.
+CLIENT_W=626 CLIENT_H=440
+client_top() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo $((HEIGHT - CLIENT_H))
+}
+
+# A person's pause on a control before clicking it. Nothing waits on it: what
+# a test waits for, it checks with a limit.
+PAUSE=0.2
+
+# Moves the pointer onto a point of a window and pauses there.
+point_at() {
+  xdotool mousemove --sync --window "$1" "$2" "$3"
+  sleep "$PAUSE"
+}
+
+# Moves onto a point of a window, pauses, clicks: window x y [button].
+click_window() {
+  point_at "$1" "$2" "$3"
+  xdotool click "${4:-1}"
+}
+
+# The same at a point of the main window's client area.
+click() { click_window "$1" "$2" $(($3 + $(client_top "$1"))); }
+
+# The picture buttons' rectangles in the client area (left, top, width,
+# height; Exit at 8490, 100 and Help at 7680, 100 twips, 660 x 585) and the
+# pictures they show, as the program has them.
+PICTURES=$HERE/../../resources
+button_rect() {
+  case $1 in
+    exit) echo 566 6 44 39 ;;
+    help) echo 512 6 44 39 ;;
+    print) echo $((PAGE_X + 120)) $((PAGE_Y + 312)) 84 26 ;;
+    proceed | save) echo $((PAGE_X + 205)) $((PAGE_Y + 312)) 84 26 ;;
+  esac
+}
+
+# True when the picture button (exit, help, print, proceed, save) shows the
+# given picture (save, save-hyper, ...).
+shows_picture() {
+  local left top width height differ
+  read -r left top width height <<<"$(button_rect "$2")"
+  shoot "$1"
+  crop_to "$TMP/button.png" "$width" "$height" "$left" "$top"
+  differ=$(compare -metric AE -fuzz 10% "$TMP/button.png" "$PICTURES/$3.jpg" null: 2>&1 || true)
+  [[ $differ == 0 ]]
+}
+
+# Moves the pointer onto a picture button of the main window, coming from
+# just above it, waits until it shows its hover picture, then clicks.
+press_button() {
+  local left top width height above
+  read -r left top width height <<<"$(button_rect "$1")"
+  above=$(client_top "$MAIN")
+  xdotool mousemove --sync --window "$MAIN" $((left + width / 2)) $((top + above - 3))
+  point_at "$MAIN" $((left + width / 2)) $((top + height / 2 + above))
+  wait_until 5 shows_picture "$MAIN" "$1" "$1-hyper" || fail "$1 does not show its hover picture"
+  xdotool click 1
+}
+
+# The controls of a box or dialog, found in its picture: rows of controls are
+# bands of rows that hold anything but the background, counted from the
+# bottom (1 is the lowest); a control is a run of such columns within a band,
+# and anything narrower than a short word is left out.
+# Prints the middle of each control of that band as "x y" in the window's
+# coordinates, from left to right.
+controls_in_band() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  import -window root "$TMP/box.png"
+  convert "$TMP/box.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage -depth 8 txt:- |
+    awk -v band="$2" -v W="$WIDTH" -v H="$HEIGHT" '
+      NR > 1 { split($1, p, /[,:]/); c[p[1], p[2]] = $3 }
+      END {
+        bg = c[1, H - 2]
+        # A band lower than a line of text (a size grip) is not a row.
+        n = 0; inside = 0
+        for (y = H - 2; y >= 0; y--) {
+          used = 0
+          for (x = 1; x < W - 1 && !used; x++) if (y > 0 && c[x, y] != bg) used = 1
+          if (used && !inside) from = y
+          if (!used && inside && from - y >= 12 && ++n == band) { top = y + 1; bottom = from; break }
+          inside = used
+        }
+        if (n < band) exit 1
+        gap = 99; start = -1
+        for (x = 1; x < W - 1; x++) {
+          used = 0
+          for (y = top; y <= bottom && !used; y++) if (c[x, y] != bg) used = 1
+          if (used) { if (start < 0) start = x; last = x; gap = 0; continue }
+          if (start >= 0 && ++gap >= 4) {
+            if (last - start >= 10) printf "%d %d\n", (start + last) / 2, (top + bottom) / 2
+            start = -1
+          }
+        }
+        if (start >= 0 && last - start >= 10) printf "%d %d\n", (start + last) / 2, (top + bottom) / 2
+      }'
+}
+
+# Clicks a button of a message box with the mouse. The boxes' buttons are the
+# lowest row of controls, in the platform's order: Yes before No.
+click_box_button() {
+  local buttons at
+  buttons=$(controls_in_band "$1" 1) || fail "no buttons found in box $1"
+  case $2 in
+    Yes) at=$(head -n 1 <<<"$buttons") ;;
+    No | OK) at=$(tail -n 1 <<<"$buttons") ;;
+  esac
+  [[ $2 != OK || $(wc -l <<<"$buttons") == 1 ]] || fail "box $1 has more than an OK button"
+  [[ $2 == OK || $(wc -l <<<"$buttons") == 2 ]] || fail "box $1 has not two buttons"
+  # shellcheck disable=SC2086 # x and y
+  click_window "$1" $at
+}
+
+# Clicks Save or Cancel in the save dialog with the mouse: they stand one
+# above the other at the right end of its two lowest rows.
+click_dialog_button() {
+  local band=1 at
+  [[ $2 == Save ]] && band=2
+  at=$(controls_in_band "$1" "$band" | tail -n 1) || true
+  [[ -n $at ]] || fail "no $2 button found in dialog $1"
+  # shellcheck disable=SC2086 # x and y
+  click_window "$1" $at
+}
+
+# Popups (a tool tip, a menu, a completion list) are placed by the window
+# system without asking; they are no boxes, whatever their title.
+popup() { xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'; }
+boxes() {
+  local id
+  for id in $(windows "$BOX_TITLE"); do popup "$id" || echo "$id"; done
+}
+# The program's popups that are shown.
+popups() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+    popup "$id" && echo "$id"
+  done
+  return 0
+}
+count_boxes() { boxes | grep -c . || true; }
+
+# Waits for a box or dialog other than the given ones and prints its id.
+# shellcheck disable=SC2120 # the ones to pass over are optional
+new_box() {
+  local id
+  for id in $(boxes); do
+    [[ " $* " == *" $id "* ]] || { NEW_BOX=$id; return 0; }
+  done
+  return 1
+}
+# shellcheck disable=SC2120
+wait_box() {
+  wait_until 15 new_box "$@" || fail "no further box or dialog titled \"$BOX_TITLE\" appeared"
+  echo "$NEW_BOX"
+}
+
+# Waits until a box or dialog is no longer shown.
+gone() { ! boxes | grep -qx "$1"; }
+wait_gone() { wait_until "${2:-5}" gone "$1" || fail "${3:-window $1} did not close"; }
+
+# The completion list that typing a path into the dialog's name box opens,
+# once it has found its entries; a click on its middle takes its one entry.
+has_popup() { [[ -n $(popups) ]]; }
+no_popup() { ! has_popup; }
+take_completion() {
+  wait_until 5 has_popup || fail "no completion list opened"
+  local list
+  list=$(popups | head -n 1)
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$list")"
+  click_window "$list" $((WIDTH / 2)) $((HEIGHT / 2))
+  wait_until 5 no_popup || fail "the completion list stayed open"
+}
 
 # The headings of the comprehensive reading, in its order.
 HEADINGS=(
@@ -267,13 +443,15 @@ HEADINGS=(
   "Your Planes of Expression is towards " "Your Soul Urge Or Heart's Desire Number is: "
 )
 
-# Client-area positions of the controls.
+# Client-area positions of the controls: the pages at 4730, 840 twips; the
+# picture buttons of the pages by their middle within the page (Proceed at
+# 3075, 4680 and 1260 x 390 twips); the name boxes by their top left corner
+# within the page; the tree at 200, 840 and 4450 x 5200 twips.
 PAGE_X=315 PAGE_Y=56
 page_click() { click "$1" $((PAGE_X + $2)) $((PAGE_Y + $3)); }
-PROCEED=(247 325) # picture buttons: page position plus half their size
-PRINT=(162 325)
-SAVE=(247 325)
+PROCEED=(247 325) PRINT=(162 325) SAVE=(247 325)
 FIRST_NAME=(104 92) MIDDLE_NAME=(104 124) LAST_NAME=(104 156) NAME_BOX=(166 19)
+TREE_X=13 TREE_Y=56 TREE_W=296 TREE_H=346
 
 # Takes a screenshot of the screen; the colour helpers below read it in the
 # client coordinates of the given window.
@@ -281,7 +459,7 @@ SHOT=$TMP/shot.png
 shoot() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  SHOT_X=$X SHOT_Y=$((Y + MENU_BAR))
+  SHOT_X=$X SHOT_Y=$((Y + HEIGHT - CLIENT_H))
   import -window root "$SHOT"
 }
 
@@ -329,7 +507,7 @@ start_main() {
 # Clicks into a name box (FIRST_NAME, MIDDLE_NAME or LAST_NAME) and types.
 enter_name() {
   local -n box=$1
-  page_click "$MAIN" $((box[0] + 40)) $((box[1] + 9))
+  page_click "$MAIN" $((box[0] + NAME_BOX[0] / 2)) $((box[1] + NAME_BOX[1] / 2))
   type_to "$MAIN" "$2"
 }
 
@@ -356,10 +534,11 @@ reading_page_in_front() {
 }
 
 # Chooses a tree node by typing its text into the focused tree and presses
-# Return, which reports a node click. A click on the third row gives the
-# tree the focus; after a Proceed that row is "Personal Month".
+# Return, which reports a node click. A click just inside the tree's top edge
+# gives the tree the focus: it lands on the first row, "User Information",
+# however tall the font makes the rows, and only brings the input page up.
 choose_node() {
-  click "$MAIN" 100 $((PAGE_Y + 2 + 2 * 13 + 6))
+  click "$MAIN" $((TREE_X + TREE_W / 3)) $((TREE_Y + 5))
   type_to "$MAIN" "$1"
   keys_to "$MAIN" Return
 }

@@ -5,9 +5,13 @@ source "$(dirname "$0")/lib.sh"
 
 start_main
 
-# Tree rows below the fourth are empty until Numerology opens its 23 nodes.
-TREE_LOWER=(290 250 17 130)
-tree_lower_rows_blank() { (($(count_colour '#FFFFFF' "${TREE_LOWER[@]}") == 290 * 250)); }
+# The lower half of the tree is empty until Numerology opens its 23 nodes:
+# the five rows shown at the start fill less than half of it in any
+# reasonable font.
+TREE_LOWER=($((TREE_W - 6)) $((TREE_H / 2 - 4)) $((TREE_X + 3)) $((TREE_Y + TREE_H / 2)))
+tree_lower_rows_blank() {
+  (($(count_colour '#FFFFFF' "${TREE_LOWER[@]}") == TREE_LOWER[0] * TREE_LOWER[1]))
+}
 
 step "Proceed with empty names shows a box and stays on the input page"
 shoot "$MAIN"

@@ -9,8 +9,10 @@ start_app
 MAIN=$(wait_window "$MAIN_TITLE")
 no_windows "$BOX_TITLE" || fail "a box appeared at the first start"
 
+# The client area is 626 x 440; the menu bar above it is as tall as its font.
 eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-[[ ${WIDTH}x$HEIGHT == 626x458 ]] || fail "window is ${WIDTH}x$HEIGHT, not 626x458"
+((WIDTH == CLIENT_W && HEIGHT > CLIENT_H)) ||
+  fail "window is ${WIDTH}x$HEIGHT, not $CLIENT_W wide with a menu bar over $CLIENT_H"
 
 step "input page in front"
 wait_until --while "$APP_PID" 5 input_page_in_front || fail "page area shows $(page_colour_at 2 200), not the input page"

@@ -3,20 +3,13 @@
 #include <set>
 
 #include "catalogue.h"
+#include "catalogue_rows.h"
 #include "util.h"
 
 namespace {
 
-struct Row {
-  const char* key;
-  std::size_t pieces;
-  const char* joins;
-  std::size_t length;
-};
-
-const Row kRows[] = {
-#include "catalogue_rows.inc"
-};
+using Row = CatalogueRow;
+constexpr auto& kRows = kCatalogueRows;
 
 std::string JoinCode(const catalogue_data::Entry& e) {
   std::string code;

@@ -6,9 +6,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "catalogue.h"
+#include "catalogue_rows.h"
 #include "util.h"
 
 namespace {
@@ -26,8 +29,51 @@ struct MemberRow {
 
 #include "recorded_state.inc"
 
-std::u16string_view Render(std::u16string_view v, std::u16string&) { return v; }
-std::u16string_view Render(std::int16_t v, std::u16string& scratch) {
+// Reading texts are recorded by the entry they come from, not by their
+// wording, so that a writer's edit of the prose leaves the record valid.
+
+struct Mark {
+  std::u16string_view text;
+  std::u16string key;  // "@Topic/selector"
+};
+const std::vector<Mark>& Marks() {
+  static const std::vector<Mark> marks = [] {
+    std::vector<Mark> m;
+    for (const CatalogueRow& k : kCatalogueRows) m.push_back({CatalogueText(k.key), u"@" + U(k.key)});
+    return m;
+  }();
+  return marks;
+}
+
+std::u16string_view Render(std::u16string_view v, std::u16string& scratch, std::string_view) {
+  if (v.empty()) return v;
+  static const auto byStart = [] {
+    std::map<const char16_t*, const Mark*> m;
+    for (const Mark& mark : Marks()) m[mark.text.data()] = &mark;
+    return m;
+  }();
+  const auto it = byStart.find(v.data());
+  if (it != byStart.end() && it->second->text.size() == v.size()) return it->second->key;
+  // A view into anything but the catalogue is a fault; record its wording.
+  scratch = u"?" + std::u16string(v);
+  return scratch;
+}
+// A reading built at run time ("KarmicLessonsText"), with every entry of its
+// topic that it holds by its key.
+std::u16string_view Render(const std::u16string& v, std::u16string& scratch,
+                           std::string_view member) {
+  if (!member.ends_with("Text") || v.empty()) return v;
+  const std::u16string topic = u"@" + U(std::string(member.substr(0, member.size() - 4))) + u"/";
+  scratch = v;
+  for (const Mark& m : Marks()) {
+    if (!m.key.starts_with(topic)) continue;
+    for (auto at = scratch.find(m.text); at != std::u16string::npos;
+         at = scratch.find(m.text, at + m.key.size()))
+      scratch.replace(at, m.text.size(), m.key);
+  }
+  return scratch;
+}
+std::u16string_view Render(std::int16_t v, std::u16string& scratch, std::string_view) {
   scratch = U(std::to_string(v));
   return scratch;
 }
@@ -37,9 +83,9 @@ struct Member {
   std::u16string_view (*get)(const modVelmora&, std::u16string&);
 };
 
-#define QV_MEMBER(m)                                                          \
-  {                                                                           \
-#m, [](const modVelmora& e, std::u16string& s) { return Render(e.m, s); } \
+#define QV_MEMBER(m)                                                              \
+  {                                                                               \
+#m, [](const modVelmora& e, std::u16string& s) { return Render(e.m, s, #m); } \
   }
 const Member kMembers[] = {
     QV_MEMBER(FirstName),

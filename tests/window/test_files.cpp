@@ -1,14 +1,22 @@
 // Saving, printing, the clipboard guard, links, menus and picture buttons.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <optional>
 
 #include "topics.h"
 #include "webpages.h"
@@ -67,6 +75,57 @@ TEST_F(WindowTest, EmptyViewSavesAnRtfFileWithoutText) {
   EXPECT_FALSE(rtf.contains("Your"));
 }
 
+// Makes a folder write-protected for as long as it lives. Root writes into a
+// folder whatever its permissions say, but not into one marked immutable;
+// where root may not mark it, the test runs as an ordinary user meanwhile (the
+// saved user id keeps the way back), for whom the permissions hold.
+class WriteProtected {
+ public:
+  explicit WriteProtected(const QString& folder) : folder_(folder) {
+    if (getuid() != 0) {
+      if (QFile::setPermissions(folder_, kReadOnly)) how_ = How::Permissions;
+    } else if (SetImmutable(true)) {
+      how_ = How::Immutable;
+    } else if (QFile::setPermissions(folder_, kReadOnly | kReadOnlyForAll)) {
+      // Its files stay writable: only the folder is to refuse.
+      for (const QString& name : QDir(folder_).entryList(QDir::Files))
+        QFile::setPermissions(folder_ + '/' + name, kAnyoneWrites);
+      if (setresuid(kNobody, kNobody, 0) == 0) how_ = How::AsUser;
+    }
+  }
+  ~WriteProtected() {
+    if (how_ == How::AsUser) setresuid(0, 0, 0);
+    if (how_ == How::Immutable) SetImmutable(false);
+    QFile::setPermissions(folder_, kReadOnly | QFileDevice::WriteOwner);
+  }
+  WriteProtected(const WriteProtected&) = delete;
+  WriteProtected& operator=(const WriteProtected&) = delete;
+  bool done() const { return how_ != How::Not; }
+
+ private:
+  enum class How { Not, Permissions, Immutable, AsUser };
+  static constexpr uid_t kNobody = 65534;
+  static constexpr auto kReadOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+  static constexpr auto kReadOnlyForAll = QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                          QFileDevice::ReadOther | QFileDevice::ExeOther;
+  static constexpr auto kAnyoneWrites = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                        QFileDevice::ReadOther | QFileDevice::WriteOther;
+  bool SetImmutable(bool on) {
+    const int fd = open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    close(fd);
+    return ok;
+  }
+  QString folder_;
+  How how_ = How::Not;
+};
+
+// A long reading in the view and an earlier report in a folder of its own.
 class SaveFailure : public WindowTest {
  protected:
   void SetUp() override {
@@ -79,53 +138,111 @@ class SaveFailure : public WindowTest {
     f.close();
     Fill("JOHN", "", "SMITH", "29", "March", "1999");
     w->cmdNext_Click();
-    w->TV_NodeClick(w->Node(27));  // a long reading
+    w->TV_NodeClick(w->Node(27));
   }
-  void Save(const QString& target) {
-    platform.saveNames = {target};
+  // Saves to each of the paths in turn: a refused one opens the dialog again,
+  // and the dialog is cancelled once they are used up.
+  void Save(const QStringList& targets) {
+    platform.saveNames.assign(targets.begin(), targets.end());
     w->cmdSave_Click();
-    EXPECT_TRUE(platform.boxes.empty());
+  }
+  QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files); }
+  // The one box shown: its text, and that it is an OK box with the title.
+  QString OnlyBox(Platform::Icon icon) const {
+    EXPECT_EQ(platform.boxes.size(), 1u);
+    if (platform.boxes.empty()) return {};
+    const auto& box = platform.boxes.front();
+    EXPECT_EQ(box.icon, icon);
+    EXPECT_EQ(box.buttons, Platform::Buttons::Ok);
+    EXPECT_EQ(box.caption, "Quorvane");
+    return box.text;
   }
   QTemporaryDir dir;
   QString path;
 };
 
-TEST_F(SaveFailure, ReadOnlyTargetIsRefused) {
-  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-  Save(path);
+struct RefusalCase {
+  const char* name;
+  const char* file;  // in the test's folder; "kept.rtf" is the earlier report
+  enum { ReadOnlyFile, WriteProtectedFolder, Nothing } make;
+  const char* reason;
+};
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+class SaveRefusal : public SaveFailure, public testing::WithParamInterface<RefusalCase> {};
+// The dialog refuses the path with a message naming it, then opens again on
+// it; nothing is written.
+TEST_P(SaveRefusal, ShowsWhyAndOpensTheDialogAgain) {
+  const auto& c = GetParam();
+  const QString target = dir.filePath(c.file);
+  std::optional<WriteProtected> guard;
+  if (c.make == RefusalCase::ReadOnlyFile) {
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+  }
+  if (c.make == RefusalCase::WriteProtectedFolder) {
+    guard.emplace(dir.path());
+    if (!guard->done())
+      GTEST_SKIP() << "root, and neither can the folder be marked immutable nor can the test "
+                      "run as another user here";
+  }
+  Save({target});
+  EXPECT_EQ(OnlyBox(Platform::Icon::Exclamation), target + "\n" + c.reason);
+  ASSERT_EQ(platform.saveDialogs.size(), 2u);
+  EXPECT_EQ(platform.saveDialogs[0].fileName, "");
+  EXPECT_EQ(platform.saveDialogs[1].fileName, target);
+  guard.reset();
   EXPECT_EQ(ReadAll(path), "earlier report");
-}
-
-TEST_F(SaveFailure, MissingFolderWritesNothing) {
-  Save(dir.filePath("missing/x.rtf"));
+  EXPECT_EQ(Files(), QStringList{"kept.rtf"});
   EXPECT_FALSE(QFile::exists(dir.filePath("missing")));
 }
+INSTANTIATE_TEST_SUITE_P(
+    Save, SaveRefusal,
+    testing::Values(
+        RefusalCase{"ReadOnlyFile", "kept.rtf", RefusalCase::ReadOnlyFile, "The file is read-only."},
+        RefusalCase{"MissingFolder", "missing/x.rtf", RefusalCase::Nothing,
+                    "The folder does not exist."},
+        RefusalCase{"WriteProtectedFolder", "new.rtf", RefusalCase::WriteProtectedFolder,
+                    "The folder is write-protected."},
+        RefusalCase{"FileInWriteProtectedFolder", "kept.rtf", RefusalCase::WriteProtectedFolder,
+                    "The folder is write-protected."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveFailure, FolderTurnedReadOnlyKeepsTheFile) {
-  if (getuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  Save(path);
-  QFile::setPermissions(dir.path(),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+TEST_F(SaveFailure, AfterARefusalAnotherPathIsSaved) {
+  const QString other = dir.filePath("other.rtf");
+  Save({dir.filePath("missing/x.rtf"), other});
+  EXPECT_EQ(platform.boxes.size(), 1u);
+  EXPECT_EQ(platform.saveDialogs.size(), 2u);
+  EXPECT_TRUE(ReadAll(other).startsWith("{\\rtf1"));
   EXPECT_EQ(ReadAll(path), "earlier report");
 }
 
 // A file size limit makes the write fail midway, as a full disk does.
-TEST_F(SaveFailure, WriteFailingMidwayKeepsTheFile) {
+TEST_F(SaveFailure, WriteFailingMidwayIsReportedAndKeepsTheFile) {
   rlimit old{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
   auto* previous = signal(SIGXFSZ, SIG_IGN);
   rlimit small = old;
   small.rlim_cur = 4096;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  Save(path);
+  Save({path});
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, previous);
+  EXPECT_EQ(OnlyBox(Platform::Icon::Critical),
+            path + "\nThe reading was not saved: " + QString::fromLocal8Bit(strerror(EFBIG)));
+  EXPECT_EQ(platform.saveDialogs.size(), 1u);
   EXPECT_EQ(ReadAll(path), "earlier report");
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.rtf"});
-  // Without the limit the same save replaces the file.
-  Save(path);
+  EXPECT_EQ(Files(), QStringList{"kept.rtf"});
+  // Without the limit the same save replaces the file, silently.
+  platform.boxes.clear();
+  Save({path});
   EXPECT_TRUE(ReadAll(path).startsWith("{\\rtf1"));
+  EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(SaveFailure, FileThatCannotBeCreatedIsReported) {
+  const QString target = dir.filePath(QString(300, 'n') + ".rtf");
+  Save({target});
+  EXPECT_TRUE(OnlyBox(Platform::Icon::Critical).startsWith(target + "\nThe reading was not saved: "));
+  EXPECT_EQ(Files(), QStringList{"kept.rtf"});
 }
 
 TEST_F(WindowTest, PrintTakesTheWholeContentAndEmptiesTheSelection) {
@@ -320,4 +437,113 @@ TEST_F(WindowTest, RealMouseMovesDriveTheHover) {
   QApplication::sendEvent(w->picSave, &away);
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   EXPECT_EQ(w->picSave->pixmap().cacheKey(), w->IMG.Picture(9).cacheKey());
+}
+
+// Moves and clicks through the window, as the platform delivers them: to the
+// widget under the pointer, or to the one that holds the capture.
+namespace {
+QPoint Middle(frmMain& w, QWidget* control) {
+  return control->mapTo(&w, control->rect().center());
+}
+// Onto a control from a point beside it, so that the move is a move.
+void MoveOnto(frmMain& w, QWidget* control) {
+  QTest::mouseMove(w.windowHandle(), Middle(w, control) - QPoint(0, control->height()));
+  QTest::mouseMove(w.windowHandle(), Middle(w, control));
+}
+void ClickAt(frmMain& w, QPoint at) { QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at); }
+}  // namespace
+
+TEST_F(WindowTest, SaveAnswersAClickRightAfterProceedAtTheSamePlace) {
+  Fill("JOHN", "", "SMITH", "29", "March", "1999");
+  const QPoint at = Middle(*w, w->picProceed);
+  ASSERT_EQ(at, Middle(*w, w->picSave));
+  MoveOnto(*w, w->picProceed);
+  ASSERT_EQ(QWidget::mouseGrabber(), w->picProceed);
+  ClickAt(*w, at);
+  ASSERT_EQ(FrontPage(), w->Picture2);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  // Proceed keeps its hover picture under the reading page.
+  EXPECT_EQ(w->picProceed->pixmap().cacheKey(), w->IMG.Picture(8).cacheKey());
+  const QString reading = w->RTB->toPlainText();
+  ClickAt(*w, at);
+  EXPECT_EQ(platform.saveDialogs.size(), 1u);
+  EXPECT_EQ(w->RTB->toPlainText(), reading);
+  // The next move over Save starts its hover as before.
+  QTest::mouseMove(w->windowHandle(), at + QPoint(1, 0));
+  EXPECT_EQ(QWidget::mouseGrabber(), w->picSave);
+  EXPECT_EQ(w->picSave->pixmap().cacheKey(), w->IMG.Picture(10).cacheKey());
+}
+
+struct CoverCase {
+  const char* name;
+  QWidget* frmMain::*front;  // the page in front while hovering
+  PictureButton* frmMain::*button;
+  void (*act)(frmMain&);  // raises a page without the mouse
+  bool ends;
+};
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+class CaptureUnderPage : public WindowTest, public testing::WithParamInterface<CoverCase> {};
+TEST_P(CaptureUnderPage, EndsOnlyWhenThePageCoversTheButton) {
+  const auto& c = GetParam();
+  Fill("JOHN", "", "SMITH", "29", "March", "1999");
+  (w.get()->*c.front)->raise();
+  PictureButton* button = w.get()->*c.button;
+  MoveOnto(*w, button);
+  ASSERT_EQ(QWidget::mouseGrabber(), button);
+  c.act(*w);
+  EXPECT_EQ(QWidget::mouseGrabber() == button, !c.ends);
+  button->releaseMouse();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, CaptureUnderPage,
+    testing::Values(
+        CoverCase{"SaveUnderHelpPage", &frmMain::Picture2, &frmMain::picSave,
+                  [](frmMain& w) { w.TV_NodeClick(w.Node(28)); }, true},
+        CoverCase{"PrintUnderInputPage", &frmMain::Picture2, &frmMain::picPrint,
+                  [](frmMain& w) { w.TV_NodeClick(w.Node(3)); }, true},
+        CoverCase{"ProceedUnderReadingPage", &frmMain::Picture1, &frmMain::picProceed,
+                  [](frmMain& w) { w.cmdNext_Click(); }, true},
+        CoverCase{"ExitBesideThePages", &frmMain::Picture1, &frmMain::picExit,
+                  [](frmMain& w) { w.mnuAbout->trigger(); }, false},
+        CoverCase{"ProceedStillInFront", &frmMain::Picture1, &frmMain::picProceed,
+                  [](frmMain& w) { w.TV_NodeClick(w.Node(2)); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever opens a modal window over the main window takes the mouse from a
+// hovered button, which keeps its hover picture.
+TEST_F(WindowTest, CaptureEndsWhenAModalWindowOpens) {
+  for (auto [move, button, hover] : {std::tuple{&frmMain::picExit_MouseMove, w->picExit, 2},
+                                     std::tuple{&frmMain::picSave_MouseMove, w->picSave, 10}}) {
+    (w.get()->*move)(0, 0, 5, 5);
+    ASSERT_EQ(QWidget::mouseGrabber(), button);
+    QMessageBox box(QMessageBox::Warning, "Quorvane", "?", QMessageBox::Ok, w.get());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << button->objectName().toStdString();
+    EXPECT_EQ(button->pixmap().cacheKey(), w->IMG.Picture(hover).cacheKey());
+  }
+}
+
+TEST_F(WindowTest, HiddenButtonKeepsNoCapture) {
+  w->picHelp_MouseMove(0, 0, 5, 5);
+  ASSERT_EQ(QWidget::mouseGrabber(), w->picHelp);
+  w->picMain->hide();
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+// The view offers no menu of its own: its Copy would pass the guard.
+TEST_F(WindowTest, ReadingViewHasNoContextMenu) {
+  w->Picture2->raise();
+  bool menu = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      menu = true;
+      popup->close();
+    }
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                          w->RTB->viewport()->mapToGlobal(QPoint(20, 20)));
+  QApplication::sendEvent(w->RTB->viewport(), &event);
+  QApplication::processEvents();
+  EXPECT_FALSE(menu);
 }

@@ -89,13 +89,54 @@ TEST_F(WindowTest, ProceedCapturesRunsAllAndShowsThePersonalMonth) {
   EXPECT_FALSE(w->Node(2)->isSelected());
 }
 
-TEST_F(WindowTest, BlanksPassTheCheckAndAllLettersAreUpperCased) {
-  Fill("   ", "\u00e9lodie", "stra\u00dfe", "1", "January", "1900");
+TEST_F(WindowTest, BlanksPassTheCheck) {
+  Fill("   ", "", "LEE", "1", "January", "1900");
   w->cmdNext_Click();
   EXPECT_TRUE(platform.boxes.empty());
   EXPECT_EQ(w->engine.FirstName, u"");
-  EXPECT_EQ(w->engine.MiddleName, u"\u00c9LODIE");
-  EXPECT_EQ(w->engine.LastName, u"STRASSE");
+}
+
+struct CaseMapping {
+  const char* name;
+  std::u16string typed, captured;
+};
+void PrintTo(const CaseMapping& c, std::ostream* os) { *os << c.name; }
+class UpperCase : public WindowTest, public testing::WithParamInterface<CaseMapping> {};
+// Every letter is upper-cased, one character for one: a name never grows.
+TEST_P(UpperCase, OneCharacterForOne) {
+  const auto& c = GetParam();
+  Fill("ANN", QString::fromStdU16String(c.typed), "LEE", "1", "January", "1900");
+  w->cmdNext_Click();
+  EXPECT_EQ(w->engine.MiddleName, c.captured);
+  EXPECT_EQ(w->engine.MiddleName.size(), c.typed.size());
+}
+INSTANTIATE_TEST_SUITE_P(
+    Proceed, UpperCase,
+    testing::Values(CaseMapping{"Accented", u"\u00e9lodie", u"\u00c9LODIE"},
+                    CaseMapping{"SharpS", u"stra\u00dfe", u"STRA\u00dfE"},
+                    CaseMapping{"Ligature", u"\ufb01ne \ufb00", u"\ufb01NE \ufb00"},
+                    CaseMapping{"Greek", u"\u03c3\u03bf\u03c6\u03b9\u03b1", u"\u03a3\u039f\u03a6\u0399\u0391"},
+                    CaseMapping{"OutsideTheBasicPlane", u"\U00010428x", u"\U00010400X"},
+                    CaseMapping{"LoneSurrogate", u"a\xd801", u"A\xd801"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Characters without a letter value add nothing to the sums, however many: a
+// full box of sharp s stays in range, and the planes are worked out anew
+// (their shares count every character, so only the dominant one compares).
+TEST_F(WindowTest, LettersWithoutValueAddNothing) {
+  const auto numbers = [&](const QString& middle) {
+    Fill("ANN", middle, "LEE", "1", "January", "1900");
+    w->engine.DominantPlane = {};
+    w->cmdNext_Click();
+    const auto& e = w->engine;
+    EXPECT_EQ(e.MiddleName.size(), std::size_t(middle.size()));
+    return std::tuple{e.DestinyNumber, e.SoulUrgeNumber, e.PersonalityNumber, e.BalanceNumber,
+                      std::u16string(e.DominantPlane)};
+  };
+  const auto without = numbers("");
+  EXPECT_FALSE(std::get<4>(without).empty());
+  EXPECT_EQ(numbers(QString(100, QChar(0x00df))), without);
+  EXPECT_EQ(numbers(QStringLiteral("\u00e9\ufb01")), without);
 }
 
 TEST_F(WindowTest, SecondProceedReplacesTheView) {

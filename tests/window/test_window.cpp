@@ -121,8 +121,13 @@ TEST_F(WindowTest, CaptionsFontsAndColours) {
   EXPECT_EQ(w->Label15->text(),
             "Having doubts on using this software? Feel free to access our online help and get "
             "all your queries answered.");
-  for (QGroupBox* frame : {w->Frame1, w->fraName, w->fraBirthDay})
+  for (QGroupBox* frame : {w->Frame1, w->fraName, w->fraBirthDay}) {
     EXPECT_TRUE(frame->font().bold());
+    // Inside its border a frame shows the page colour, not a lighter panel.
+    const QImage inside = frame->grab().toImage();
+    EXPECT_EQ(inside.pixelColor(inside.width() - 6, inside.height() - 6), QColor(89, 73, 110))
+        << frame->objectName().toStdString();
+  }
   for (QWidget* c :
        std::initializer_list<QWidget*>{w->Label1, w->txtFirstName, w->cboMonth, w->TV}) {
     EXPECT_FALSE(c->font().bold());

@@ -72,6 +72,9 @@ class WindowTest : public testing::Test {
 
 // Readable failures.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QColor& c, std::ostream* os) {
+  *os << "RGB(" << c.red() << ',' << c.green() << ',' << c.blue() << ')';
+}
 inline void PrintTo(const QStringList& l, std::ostream* os) {
   *os << '[' << l.join("|").toStdString() << ']';
 }
