@@ -22,7 +22,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 
-AMERICAN = ["toward", "color", "favor", "honor", "behavior", "organize", "realize",
+# Stems, matched at a word's start; "toward" alone, since "towards" is the norm.
+AMERICAN = ["toward\\b", "color", "favor", "honor", "behavior", "organize", "realize",
             "recognize", "center", "judgment", "analyze", "practicing", "traveler",
             "neighbor", "labor", "fulfill", "apologize", "criticize", "emphasize",
             "prioritize", "gray", "skeptic"]
