@@ -5,6 +5,15 @@
 #include "catalogue.h"
 #include "util.h"
 
+// A name with a valid date; the name calculations read nothing else.
+static void CaptureName(modVelmora& e, std::u16string_view first, std::u16string_view middle,
+                        std::u16string_view last) {
+  Capture(e, {"", "", "", "1", "January", "1900"});
+  e.FirstName = first;
+  e.MiddleName = middle;
+  e.LastName = last;
+}
+
 struct CoreCase {
   const char16_t *first, *middle, *last;
   int destinyRaw, destiny, soulRaw, soul, personalityRaw, personality;
@@ -14,10 +23,7 @@ class CoreNames : public testing::TestWithParam<CoreCase> {};
 TEST_P(CoreNames, TotalsAndNumbers) {
   const auto& c = GetParam();
   modVelmora e;
-  Capture(e, {"", "", "", "1", "January", "1900"});
-  e.FirstName = c.first;
-  e.MiddleName = c.middle;
-  e.LastName = c.last;
+  CaptureName(e, c.first, c.middle, c.last);
   e.CalcDestiny();
   e.CalcSoulUrge();
   e.CalcPersonality();
@@ -163,10 +169,7 @@ class FurtherNames : public testing::TestWithParam<FurtherCase> {};
 TEST_P(FurtherNames, Numbers) {
   const auto& c = GetParam();
   modVelmora e;
-  Capture(e, {"", "", "", "1", "January", "1900"});
-  e.FirstName = c.first;
-  e.MiddleName = c.middle;
-  e.LastName = c.last;
+  CaptureName(e, c.first, c.middle, c.last);
   e.CalcHiddenPassion();
   e.CalcSubconsciousSelf();
   e.CalcKarmicLessons();
