@@ -25,6 +25,7 @@ class QuietPlatform : public Platform {
   QString ReadSetting(const QString&) override { return QDate(2024, 10, 15).toString(Qt::ISODate); }
   void WriteSetting(const QString&, const QString&) override {}
   void ClearClipboard() override {}
+  void ClearOwnSelection() override {}
   QString SaveFileName(QWidget*, const SaveDialog&) override { return {}; }
   bool PrintOnDefaultPrinter(const QTextDocument&) override { return false; }
   bool AnotherInstanceRunning() override { return false; }

@@ -334,6 +334,10 @@ void frmMain::ConnectHandlers() {
   connect(RTB, &RichTextBox::MouseMove, this, [this] { RTB_MouseMove(); });
   connect(RTB, &RichTextBox::MouseUp, this, [this] { RTB_MouseUp(); });
   connect(RTB, &RichTextBox::Click, this, [this] { RTB_Click(); });
+  // Keys are not guarded, so a copy with the keyboard stays on the clipboard;
+  // but a selection made with keys must not linger where a middle click in
+  // any program pastes it.
+  connect(RTB, &RichTextBox::KeyHandled, this, [this] { platform_.ClearOwnSelection(); });
 
   connect(picExit, &PictureButton::Click, this, [this] { picExit_Click(); });
   connect(picHelp, &PictureButton::Click, this, [this] { picHelp_Click(); });

@@ -36,6 +36,9 @@ class Platform {
   virtual QString ReadSetting(const QString& name) = 0;
   virtual void WriteSetting(const QString& name, const QString& value) = 0;
   virtual void ClearClipboard() = 0;
+  // Empties the X primary selection when this program holds it, leaving the
+  // clipboard and another program's selection alone.
+  virtual void ClearOwnSelection() = 0;
   // The chosen full path, or empty when the user cancelled.
   virtual QString SaveFileName(QWidget* parent, const SaveDialog& settings) = 0;
   // Prints on the system's default printer without a dialog; false when

@@ -60,6 +60,12 @@ void QtPlatform::ClearClipboard() {
   if (clipboard->supportsSelection()) clipboard->clear(QClipboard::Selection);
 }
 
+void QtPlatform::ClearOwnSelection() {
+  auto* clipboard = QGuiApplication::clipboard();
+  if (clipboard && clipboard->supportsSelection() && clipboard->ownsSelection())
+    clipboard->clear(QClipboard::Selection);
+}
+
 QString QtPlatform::SaveFileName(QWidget* parent, const SaveDialog& s) {
   QFileDialog dialog(parent, s.title);
   dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -14,6 +14,7 @@ class QtPlatform : public Platform {
   QString ReadSetting(const QString& name) override;
   void WriteSetting(const QString& name, const QString& value) override;
   void ClearClipboard() override;
+  void ClearOwnSelection() override;
   QString SaveFileName(QWidget* parent, const SaveDialog& settings) override;
   bool PrintOnDefaultPrinter(const QTextDocument& document) override;
   bool AnotherInstanceRunning() override;

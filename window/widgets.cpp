@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -32,6 +33,11 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event) {
 void PictureButton::hideEvent(QHideEvent* event) {
   if (QWidget::mouseGrabber() == this) releaseMouse();
   QLabel::hideEvent(event);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event) {
+  QTextEdit::keyPressEvent(event);
+  emit KeyHandled();
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent* event) {

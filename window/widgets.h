@@ -42,8 +42,12 @@ class RichTextBox : public QTextEdit {
   void MouseMove();
   void MouseUp();
   void Click();
+  // A key was handled; a selection made with keys went to the primary
+  // selection as the view handled it.
+  void KeyHandled();
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

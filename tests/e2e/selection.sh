@@ -55,3 +55,13 @@ keys_to "$MAIN" ctrl+c
 wait_until 5 holds clipboard 'Personal Month' || fail "the copy after the right click did not arrive (a menu open?)"
 [[ -z $(popups) ]] || fail "a menu opened over the reading"
 lost primary 'Personal Month' || fail "the primary selection holds the reading: \"$(held primary)\""
+
+step "a selection made with the keys stays out of the primary selection"
+printf 'clipboard of another program' | xclip -selection clipboard
+wait_until 5 holds clipboard 'clipboard of another program' || fail "the clipboard was not set up"
+keys_to "$MAIN" ctrl+a
+# The copy after it shows that the keys reached the view.
+keys_to "$MAIN" ctrl+c
+wait_until 5 holds clipboard 'Personal Month' ||
+  fail "the keyboard copy of the whole reading did not reach the clipboard: \"$(held clipboard)\""
+lost primary 'Personal Month' || fail "the primary selection holds the reading: \"$(held primary)\""

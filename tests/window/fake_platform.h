@@ -23,6 +23,7 @@ class FakePlatform : public Platform {
   std::map<QString, QString> settings;
   int settingWrites = 0;
   int clipboardClears = 0;
+  int ownSelectionClears = 0;
   std::deque<QString> saveNames;  // empty string: the user cancels
   std::vector<SaveDialog> saveDialogs;
   bool hasPrinter = true;
@@ -52,6 +53,7 @@ class FakePlatform : public Platform {
     ++settingWrites;
   }
   void ClearClipboard() override { ++clipboardClears; }
+  void ClearOwnSelection() override { ++ownSelectionClears; }
   QString SaveFileName(QWidget*, const SaveDialog& s) override {
     saveDialogs.push_back(s);
     if (saveNames.empty()) return {};

@@ -547,3 +547,17 @@ TEST_F(WindowTest, ReadingViewHasNoContextMenu) {
   QApplication::processEvents();
   EXPECT_FALSE(menu);
 }
+
+// A selection made with keys goes no further than the view: the primary
+// selection is emptied after every key, the clipboard is left to the copy.
+TEST_F(WindowTest, KeysInTheViewDropItsPrimarySelection) {
+  w->txtFirstName->setText("Ada");
+  w->txtLastName->setText("Lovelace");
+  w->cmdNext_Click();
+  const int clipboardClears = platform.clipboardClears;
+  QTest::keyClick(w->RTB, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(w->RTB, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(w->RTB->textCursor().hasSelection());
+  EXPECT_GT(platform.ownSelectionClears, 0);
+  EXPECT_EQ(platform.clipboardClears, clipboardClears);
+}
