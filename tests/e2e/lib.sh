@@ -356,26 +356,36 @@ controls_in_band() {
 
 # Clicks a button of a message box with the mouse. The boxes' buttons are the
 # lowest row of controls, in the platform's order: Yes before No.
+# A box is mapped a moment before it is painted, so its picture is read
+# until it shows the buttons it should have.
+box_shows_buttons() {
+  BUTTONS=$(controls_in_band "$1" 1) || return 1
+  [[ $(wc -l <<<"$BUTTONS") == "$2" ]]
+}
 click_box_button() {
-  local buttons at
-  buttons=$(controls_in_band "$1" 1) || fail "no buttons found in box $1"
+  local at count=2
+  [[ $2 == OK ]] && count=1
+  wait_until 5 box_shows_buttons "$1" "$count" ||
+    fail "box $1 does not show $count button(s): \"${BUTTONS:-}\""
   case $2 in
-    Yes) at=$(head -n 1 <<<"$buttons") ;;
-    No | OK) at=$(tail -n 1 <<<"$buttons") ;;
+    Yes) at=$(head -n 1 <<<"$BUTTONS") ;;
+    No | OK) at=$(tail -n 1 <<<"$BUTTONS") ;;
   esac
-  [[ $2 != OK || $(wc -l <<<"$buttons") == 1 ]] || fail "box $1 has more than an OK button"
-  [[ $2 == OK || $(wc -l <<<"$buttons") == 2 ]] || fail "box $1 has not two buttons"
   # shellcheck disable=SC2086 # x and y
   click_window "$1" $at
 }
 
+dialog_shows_band() {
+  BUTTONS=$(controls_in_band "$1" "$2") || return 1
+  [[ -n $BUTTONS ]]
+}
 # Clicks Save or Cancel in the save dialog with the mouse: they stand one
 # above the other at the right end of its two lowest rows.
 click_dialog_button() {
   local band=1 at
   [[ $2 == Save ]] && band=2
-  at=$(controls_in_band "$1" "$band" | tail -n 1) || true
-  [[ -n $at ]] || fail "no $2 button found in dialog $1"
+  wait_until 5 dialog_shows_band "$1" "$band" || fail "no $2 button found in dialog $1"
+  at=$(tail -n 1 <<<"$BUTTONS")
   # shellcheck disable=SC2086 # x and y
   click_window "$1" $at
 }
