@@ -2,7 +2,6 @@
 // present and missing, the initials, and the first name with the birth day.
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <vector>
 
 #include "catalogue_index.h"
@@ -13,13 +12,7 @@ using namespace catalogue_data;
 
 namespace {
 
-using Parts = std::initializer_list<std::u16string_view>;
-
-std::size_t LengthOf(Parts parts) {
-  std::size_t n = 0;
-  for (auto p : parts) n += p.size();
-  return n;
-}
+using Parts = std::span<const std::u16string_view>;
 
 // Which of the letter values 1..9 the parts' letters have (index 0 unused).
 std::array<bool, 10> PresentValues(Parts parts) {
@@ -75,8 +68,8 @@ class CharCounts {
 }  // namespace
 
 void modVelmora::CalcHiddenPassion() {
-  const Parts full = {FirstName, MiddleName, LastName};
-  CheckLoopCounter(LengthOf(full));
+  const auto full = FullName();
+  CheckLoopCounter(TotalLength(full));
   // One pass to count every character, one to find the first position with
   // the strictly highest count.
   const CharCounts counts(full);
@@ -97,8 +90,8 @@ void modVelmora::CalcHiddenPassion() {
 }
 
 void modVelmora::CalcSubconsciousSelf() {
-  const Parts full = {FirstName, MiddleName, LastName};
-  CheckLoopCounter(LengthOf(full));
+  const auto full = FullName();
+  CheckLoopCounter(TotalLength(full));
   const auto present = PresentValues(full);
   Int count = 0;
   for (bool p : present) count = static_cast<Int>(count + (p ? 1 : 0));
@@ -110,8 +103,8 @@ void modVelmora::CalcSubconsciousSelf() {
 void modVelmora::CalcKarmicLessons() {
   KarmicLessonsList.clear();
   KarmicLessonsText.clear();
-  const Parts full = {FirstName, MiddleName, LastName};
-  CheckLoopCounter(LengthOf(full));
+  const auto full = FullName();
+  CheckLoopCounter(TotalLength(full));
   const auto present = PresentValues(full);
   for (int v = 1; v <= 9; ++v) {
     if (present[v]) continue;

@@ -1,6 +1,5 @@
 // The core name numbers: all letters, the vowels, the consonants.
 #include <array>
-#include <initializer_list>
 
 #include "catalogue_index.h"
 #include "modVelmora.h"
@@ -58,9 +57,8 @@ using View = modVelmora::View;
 // values live in locals; the members get what the step-by-step loop leaves in
 // them, at its end or at the step that overflows.
 template <class Value>
-void AddLetters(modVelmora& e, std::initializer_list<View> parts, Value value) {
-  std::size_t length = 0;
-  for (View part : parts) length += part.size();
+void AddLetters(modVelmora& e, std::span<const View> parts, Value value) {
+  const std::size_t length = TotalLength(parts);
   if (length >= INT16_MAX) CheckLoopCounter(length);
   std::int32_t sum = e.LetterSum;
   Int index = 1;
@@ -95,7 +93,7 @@ void AddLetters(modVelmora& e, std::initializer_list<View> parts, Value value) {
 void modVelmora::CalcDestiny() {
   LetterSum = 0;
   for (View name : {View(FirstName), View(MiddleName), View(LastName)})
-    AddLetters(*this, {name}, kAllLetters);
+    AddLetters(*this, std::span(&name, 1), kAllLetters);
   DestinyRaw = LetterSum;
   DestinyNumber = ReduceKeep1122(LetterSum);
   Pick(DestinyText, topics::Destiny, DestinyNumber);
@@ -104,9 +102,9 @@ void modVelmora::CalcDestiny() {
 
 void modVelmora::CalcSoulUrge() {
   LetterSum = 0;
-  AddLetters(*this, {FirstName, MiddleName, LastName}, kVowels);
+  AddLetters(*this, FullName(), kVowels);
   // Y stands in for the vowels only in a name that has none of them.
-  if (LetterSum == 0) AddLetters(*this, {FirstName, MiddleName, LastName}, kY);
+  if (LetterSum == 0) AddLetters(*this, FullName(), kY);
   SoulUrgeRaw = LetterSum;
   SoulUrgeNumber = ReduceKeep1122(LetterSum);
   Pick(SoulUrgeText, topics::SoulUrge, SoulUrgeNumber);
@@ -115,7 +113,7 @@ void modVelmora::CalcSoulUrge() {
 
 void modVelmora::CalcPersonality() {
   LetterSum = 0;
-  AddLetters(*this, {FirstName, MiddleName, LastName}, kConsonants);
+  AddLetters(*this, FullName(), kConsonants);
   PersonalityRaw = LetterSum;
   PersonalityNumber = ReduceKeep1122(LetterSum);
   Pick(PersonalityText, topics::Personality, PersonalityNumber);

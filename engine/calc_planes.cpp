@@ -89,8 +89,8 @@ void modVelmora::CalcPlanesOfExpression() {
   PhysicalLabel = u"Physical Ability ";
   EmotionalLabel = u"Emotional Ability ";
   IntuitiveLabel = u"Intuitive Ability ";
-  const View full[] = {FirstName, MiddleName, LastName};
-  const Int n = Length(full[0].size() + full[1].size() + full[2].size());
+  const auto full = FullName();
+  const Int n = Length(TotalLength(full));
   std::array<Int, 5> counts{};
   for (View part : full)
     for (char16_t c : part) counts[PlaneOf(c)] = Add(counts[PlaneOf(c)], 1);

@@ -161,6 +161,8 @@ class modVelmora {
     if (const auto* e = topic.Reading(number)) target = e->text;
   }
   Int CurrentYearNumber() const;
+  // The full name: the three parts, read one after the other as one text.
+  std::array<View, 3> FullName() const { return {FirstName, MiddleName, LastName}; }
   // The digit sum of a text taken position by position with LoopIndex.
   Int DigitSumByPosition(View text);
 };

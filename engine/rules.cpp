@@ -36,6 +36,12 @@ void CheckLoopCounter(std::size_t size) {
 }
 void CheckLoopCounter(std::u16string_view text) { CheckLoopCounter(text.size()); }
 
+std::size_t TotalLength(std::span<const std::u16string_view> parts) {
+  std::size_t n = 0;
+  for (auto p : parts) n += p.size();
+  return n;
+}
+
 std::int16_t CharValue(char16_t c) { return c >= u'A' && c <= u'Z' ? kLetters[c - u'A'] : 0; }
 
 std::int16_t DigitSum(std::u16string_view text) {

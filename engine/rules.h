@@ -4,6 +4,7 @@
 // where a digit is due throws CalcFailure.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ std::int16_t Length(std::size_t size);
 // past the end overflows for a text of 32767 characters or more.
 void CheckLoopCounter(std::u16string_view text);
 void CheckLoopCounter(std::size_t size);
+// The length of texts read one after the other as one text.
+std::size_t TotalLength(std::span<const std::u16string_view> parts);
 
 // Letter value of one character (0 for anything but A..Z).
 std::int16_t CharValue(char16_t c);
