@@ -198,24 +198,6 @@ wait_window() {
   windows "$1" | head -n 1
 }
 
-# Waits, while the last started program runs, for a window with this title
-# other than the given ones and prints its id.
-wait_new_window() {
-  local title=$1
-  shift
-  NEW_WINDOW=
-  new_window() {
-    local id
-    for id in $(windows "$title"); do
-      [[ " $* " == *" $id "* ]] || { NEW_WINDOW=$id; return 0; }
-    done
-    return 1
-  }
-  wait_until --while "${APP_PID:-}" 15 new_window "$@" ||
-    fail "no further window titled \"$title\" appeared"
-  echo "$NEW_WINDOW"
-}
-
 # Visible windows of the last started program.
 app_windows() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true; }
 count_app_windows() { app_windows | grep -c . || true; }
@@ -400,9 +382,7 @@ boxes() {
 # The program's popups that are shown.
 popups() {
   local id
-  for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
-    popup "$id" && echo "$id"
-  done
+  for id in $(app_windows); do popup "$id" && echo "$id"; done
   return 0
 }
 count_boxes() { boxes | grep -c . || true; }
@@ -418,7 +398,8 @@ new_box() {
 }
 # shellcheck disable=SC2120
 wait_box() {
-  wait_until 15 new_box "$@" || fail "no further box or dialog titled \"$BOX_TITLE\" appeared"
+  wait_until --while "${APP_PID:-}" 15 new_box "$@" ||
+    fail "no further box or dialog titled \"$BOX_TITLE\" appeared"
   echo "$NEW_BOX"
 }
 

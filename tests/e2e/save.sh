@@ -84,7 +84,7 @@ step "a second save over the same file asks first; No keeps the file"
 choose_node "Life Path Periods"
 cp "$REPORT" "$TMP/first.rtf"
 DIALOG=$(save_as "$OUT/report")
-QUESTION=$(wait_new_window "$BOX_TITLE" "$DIALOG")
+QUESTION=$(wait_box "$DIALOG")
 keys_to "$QUESTION" Return
 only_dialog() { [[ $(windows "$BOX_TITLE") == "$DIALOG" ]]; }
 wait_until --while "$APP_PID" 5 only_dialog || fail "No did not close the question alone"
@@ -92,7 +92,7 @@ cmp -s "$REPORT" "$TMP/first.rtf" || fail "No changed the file"
 
 step "Yes replaces it with the reading now shown"
 keys_to "$DIALOG" Return
-QUESTION=$(wait_new_window "$BOX_TITLE" "$DIALOG")
+QUESTION=$(wait_box "$DIALOG")
 # No is the question's default button; Y picks Yes.
 keys_to "$QUESTION" y
 wait_until --while "$APP_PID" 5 no_windows "$BOX_TITLE" || fail "the dialog stayed open after Yes"
